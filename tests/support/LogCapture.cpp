@@ -1,0 +1,31 @@
+#include "tests/support/LogCapture.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace test {
+
+LogCapture::LogCapture() {
+    engine::log::setListener([this](engine::log::Level level, const std::string& line) {
+        m_lines.push_back(line);
+        if (level == engine::log::Level::Error)
+            m_errors.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    engine::log::setListener({});
+}
+
+bool LogCapture::contains(const std::string& text) const {
+    return std::ranges::any_of(
+        m_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void LogCapture::clear() {
+    m_lines.clear();
+    m_errors.clear();
+}
+
+} // namespace test
