@@ -1,0 +1,1 @@
+"""The art pipeline: the drawing kit that sources use, and the builder that packs their pictures."""
