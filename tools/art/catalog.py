@@ -12,6 +12,9 @@ _art_folder = Path(__file__).resolve().parents[2] / "assets" / "art"
 _entries = {}
 _loaded = set()
 _broken = []
+sources_used = (
+    set()
+)  # Of every entry looked up so far; the builder's record of what depends on what.
 
 
 class SourceError(Exception):
@@ -125,4 +128,5 @@ def find(name):
     name = _png(name)
     if name not in _entries and name not in load()[0]:
         raise SourceError(f"no source makes {name}")
+    sources_used.add(_entries[name].source)
     return _entries[name]
