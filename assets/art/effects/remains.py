@@ -1,0 +1,96 @@
+"""What a beaten monster or a smashed object leaves behind."""
+
+import math
+
+from effects.hits import ring_of_puffs
+from effects.motion import burst, clamp, fade, polar, swarm, swell
+from effects.ramps import DUST, GOLD, GOO
+from effects.reel import reel
+from effects.shapes import (
+    bubble,
+    circle,
+    cloud,
+    droplet,
+    filled,
+    line,
+    place,
+    scatter,
+    sparkle,
+    through,
+    whirl,
+)
+
+PUDDLE = (
+    "M-25 -3C-29 -9 -19 -12 -13 -9C-9 -8 -9 -14 -1 -14C7 -14 5 -9 11 -10C20 -13 27 -8 22 -3"
+    "C20 0 28 1 26 6C24 10 17 7 13 9C9 15 0 14 -3 11C-6 8 -10 12 -17 11C-25 10 -25 5 -21 2"
+    "C-19 0 -23 -1 -25 -3Z"
+)
+SPLASH = (
+    "M-13 2Q-13 -6 -19 -13C-22 -19 -15 -20 -13 -15Q-8 -5 -5 -9Q-3 -13 -4 -19C-4 -25 4 -25 3 -19"
+    "Q2 -8 6 -8Q10 -8 13 -14C16 -19 22 -15 18 -11Q12 -5 13 2Q0 8 -13 2Z"
+)
+
+
+@reel("effect_yanwu", 8, "effect", (84, 84))
+def vanishing_puff(t):
+    """White smoke that swells and scatters."""
+    grown = burst(t * 1.2)
+    puffs = ring_of_puffs(
+        swarm(8, 4), 6 + 14 * grown + 13 * t, (8 + 10 * grown) * fade(t, 0.3, 1.1)
+    )
+    puffs.append(((-1, -2), (12 + 12 * grown) * fade(t, 0.3, 0.7)))
+    gust = place(whirl(20 + 20 * grown, 4 * fade(t, 0.3), DUST.core, arms=4), turn=80 * t)
+    return [
+        place([gust, cloud(puffs, DUST)], opacity=fade(t, 0.65, 1.2)),
+        scatter(sparkle, GOLD, swarm(5, 8), 18 + 19 * grown, 5.5 * swell(t)),
+    ]
+
+
+@reel("effect_blood", 8, "effect", (68, 48), origin=(34, 29))
+def goo(t):
+    """Goo that splashes up and settles into a puddle."""
+    puddle = [
+        f'<path class="cel" fill="{GOO.body}" d="{PUDDLE}"/>',
+        line("M-17 -4Q-14 -6 -10 -4M-3 -9Q0 -10 2 -8", GOO.core, 1.6),
+        place(bubble(3.2 * clamp(t * 2 - 0.8), GOO), (8, 1)),
+        place(bubble(2 * clamp(t * 2 - 0.9), GOO), (-8, 4)),
+    ]
+    leap = swell(0.12 + t * 1.25)
+    splash = f'<path class="cel" fill="{GOO.body}" d="{SPLASH}"/>'
+    drops = []
+    for x, y in ((-28, -11), (28, -9), (-25, 13), (20, 13), (11, -15)):
+        at = (x * burst(t), y * t - 13 * swell(t * 1.2))
+        landed = place(filled(circle(2.4), GOO.body, GOO.edge), at, scale=(1.2, 0.75))
+        drops.append(place(droplet(2.3, GOO), at, math.copysign(200 * t, x)) if t < 0.8 else landed)
+    return [
+        place(puddle, scale=0.3 + 0.7 * burst(t)),
+        place(splash, scale=(0.6 + t, leap)) if leap > 0.2 else "",
+        *drops,
+    ]
+
+
+@reel("effect_gold_1", 19, "effect", (32, 32))
+def coin(t):
+    """A coin that spins, bounces twice and vanishes in a glint."""
+    bounce = abs(math.sin(t * 2.6 * math.pi)) * fade(t, 0, 0.85)
+    width, size = max(0.12, abs(math.cos(t * 4 * math.pi))), fade(t, 0.76, 0.92)
+    star = through([polar(36 * step - 90, 2.3 if step % 2 else 5) for step in range(10)]) + "Z"
+    face = [
+        filled(circle(8.5), GOLD.light),
+        filled(circle(6.6), GOLD.dark),
+        filled(circle(6, (0.5, 0.5)), GOLD.body),
+        filled(star, GOLD.core, GOLD.dark, 1.2),
+    ]
+    offsets = [(side * 1.6 * (1 - width), 0) for side in (1, 0, -1)]
+    layers = [
+        place(
+            filled(circle(radius), colour), offset, scale=((radius - 8.5 * (1 - width)) / radius, 1)
+        )
+        for radius, colour in ((9.8, GOLD.edge), (8.5, GOLD.dark))
+        for offset in offsets
+    ]
+    layers.append(place(face, offsets[-1], scale=(width, 1)))
+    return [
+        place(layers, (0, 4.5 - 10.5 * bounce), scale=size) if size else "",
+        place(sparkle(13 * swell((t - 0.7) / 0.31), GOLD), (0, 1), 120 * t),
+    ]
