@@ -37,6 +37,7 @@ def name_band(t):
         trim = filled("M-190 -1.2H190V1.2H-190Z", GOLD.body, GOLD.edge, 1.6)
         band.append(place(trim, (0, side * 31)))
     glints = [
-        place(sparkle(6, GOLD), (side * mix(150, -150, t), side * 29 * opening)) for side in (-1, 1)
+        place(sparkle(5.5, GOLD), (side * mix(150, -150, t), side * 28 * opening))
+        for side in (-1, 1)
     ]
     return [FADED_ENDS, f'<g mask="url(#band)">{place(band, scale=(1, opening))}</g>', *glints]

@@ -25,7 +25,7 @@ from effects.shapes import (
 
 def small_hit(t, ramp, heart, debris):
     """A `heart` that flashes and shrinks inside a breaking ring of `debris`."""
-    size = mix(0.55, 1.3, t * 1.7) if t < 0.5 else 1.05 - t
+    size = mix(0.6, 1.2, t * 1.7) if t < 0.5 else 1.5 - 1.35 * t
     return [
         place(glow(33, ramp.body), opacity=fade(t, 0.3, 1.1)),
         place(whirl(12 + 15 * burst(t), 6 * fade(t, 0.3, 1.15), ramp.light), turn=70 * t),
@@ -49,7 +49,7 @@ def frost_hit(t):
 @reel("effect_magic_7", 4, "effect", (68, 68))
 def venom_hit(t):
     """A splash and droplets."""
-    return small_hit(t, VENOM, splat(26, VENOM, 3), droplet)
+    return small_hit(t, VENOM, splat(29, VENOM, 3), droplet)
 
 
 def splat(radius, ramp, seed):
@@ -60,8 +60,8 @@ def splat(radius, ramp, seed):
         Tongue(polar(mote.angle, reach), radius * 0.16, reach, mote.angle + 180, 0)
         for mote, reach in reaches
     ]
-    roots = [Tongue((0, 0), radius * 0.3, reach, mote.angle, 0) for mote, reach in reaches]
-    return blaze(arms + roots, ramp, radius * 0.4, ripple=0.4)
+    roots = [Tongue((0, 0), radius * 0.4, reach, mote.angle, 0) for mote, reach in reaches]
+    return blaze(arms + roots, ramp, radius * 0.3, ripple=0.4)
 
 
 def cooled(hot, cold, share):
@@ -71,19 +71,22 @@ def cooled(hot, cold, share):
 
 def ring_of_puffs(motes, distance, radius):
     """Puffs round a circle, for `cloud`."""
-    return [(polar(mote.angle, distance + mote.side * 2), radius * mote.vigour) for mote in motes]
+    return [
+        (polar(mote.angle, distance * (0.9 + mote.side * 0.14)), radius * mote.vigour)
+        for mote in motes
+    ]
 
 
 @reel("effect_magic_2", 10, "effect", (72, 72))
 def fire_bomb(t):
     """A fireball that swells and breaks into smoke."""
     grown, burning = burst(t * 1.3), fade(t, 0.35, 0.8)
-    smoke = ring_of_puffs(swarm(8, 7), 8 + 13 * grown + 4 * t, 12 * grown * fade(t, 0.55, 1.12))
-    flames = wreath(swarm(9, 1), 11 * grown, 10 * burning, 21 * grown)
+    smoke = ring_of_puffs(swarm(8, 7), 8 + 13 * grown + 4 * t, 14 * grown * fade(t, 0.55, 1.5))
+    flames = wreath(swarm(9, 1), 11 * grown, 10 * burning, 21 * grown * burning**0.5 + 1)
     flames.append(Tongue((0, 0), (6 + 14 * grown) * burning, 12))
     return [
         place(glow(35, FIRE.body), opacity=burning),
-        place(cloud(smoke, cooled(EMBER, SOOT, t * 3 - 0.7)), opacity=fade(t, 0.75, 1.15)),
+        place(cloud(smoke, cooled(EMBER, SOOT, t * 3 - 0.7)), opacity=fade(t, 0.55, 1.05)),
         blaze(flames, FIRE, 13, t, ripple=1),
         scatter(spark, FIRE, swarm(7, 9), 16 + 17 * grown, 2.2 * fade(t, 0.4)),
     ]
@@ -96,7 +99,7 @@ def ice_bomb(t):
         spikes = scatter(shard, FROST, swarm(9, 2), 46 * t, 3 + 11 * t)
         heart = starburst(14 + 30 * t, FROST, 8)
     else:
-        spikes = scatter(shard, FROST, swarm(13, 2), 24 + 14 * t, 11.5 - 10 * t)
+        spikes = scatter(shard, FROST, swarm(13, 2), 20 + 17 * t, 11.5 - 10 * t)
         heart = cloud(ring_of_puffs(swarm(6, 3), 20 * t, 23 - 20 * t), SNOW)
     return [
         place(glow(43, FROST.light), opacity=fade(t, 0.4, 1.1)),
@@ -112,7 +115,12 @@ def poison_bomb(t):
     """A bubble that swells and pops into gas."""
     light = place(glow(43, VENOM.body), opacity=fade(t, 0.4, 1.1))
     if t < 0.5:
-        return [light, splat(14 + 60 * t, VENOM, 6), bubble(6 + 52 * t, VENOM)]
+        return [
+            light,
+            splat(6 + 48 * t, VENOM, 6),
+            bubble(6 + 52 * t, VENOM),
+            scatter(bubble, VENOM, swarm(6, 6), 18 + 38 * t, 5),
+        ]
     gas = cloud(ring_of_puffs(swarm(8, 5), 6 + 25 * t, 31 - 25 * t), VENOM)
     return [
         light,
@@ -126,7 +134,7 @@ def poison_bomb(t):
 def comet_impact(t):
     """A flash, a ring of flame, embers."""
     grown, burning = burst(t), fade(t, 0.45, 1.1)
-    flames = wreath(swarm(15, 4), 8 + 21 * grown, 8.5 * burning, 6 + 13 * burning, lean=35)
+    flames = wreath(swarm(15, 4), 7 + 20 * grown, 8.5 * burning, 6 + 12 * burning, lean=35)
     return [
         place(glow(43, FIRE.body), opacity=burning),
         blaze(flames, FIRE, 8, t, ripple=0.8),
@@ -137,13 +145,13 @@ def comet_impact(t):
 
 def mushroom(t, ramp):
     """The bomb's cloud, standing on the origin."""
-    grown, whole = burst(t * 1.15), fade(t, 0.62, 1.1)
+    grown, whole = burst(t * 1.15), fade(t, 0.62, 1.9)
     height = 72 * grown + 14 * t
     stem = [
-        ((mote.side * 3, -height * mote.turn), (9 + 14 * abs(mote.turn - 0.5)) * fade(t, 0.5, 0.95))
+        ((mote.side * 3, -height * mote.turn), (9 + 14 * abs(mote.turn - 0.5)) * fade(t, 0.5, 1.6))
         for mote in swarm(8, 3)
     ]
-    skirt = _flat_ring(swarm(11, 6), 14 + 28 * burst(t * 1.5), 0, 13 * fade(t, 0.4, 0.95))
+    skirt = _flat_ring(swarm(11, 6), 14 + 28 * burst(t * 1.5), 0, 14 * fade(t, 0.4, 1.6))
     crown = [
         (polar(angle, 17 * grown, (0, 4 - height)), 21 * grown * whole) for angle in (200, 340, 270)
     ]
@@ -168,7 +176,7 @@ def bomb_blast(t):
     return [
         place(glow(58, FIRE.light), (0, -52), scale=(1, 1.15), opacity=fade(t, 0.2, 0.75)),
         place(shock, opacity=fade(t, 0.2, 0.5)),
-        place(mushroom(t, ramp), opacity=fade(t, 0.75, 1.1)),
+        place(mushroom(t, ramp), opacity=fade(t, 0.66, 1.06)),
         flash if t < 0.25 else "",
         place(embers, (0, -40 - 20 * swell(t * 0.7))),
     ]

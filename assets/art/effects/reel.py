@@ -4,8 +4,6 @@ A drawing function returns markup, or a list of it, drawn round `origin`: by def
 the frame.
 """
 
-from functools import partial
-
 from art import kit
 from effects.shapes import place
 
@@ -16,9 +14,7 @@ def still(name, sheet, size, origin=None, trim=True):
     """Registers `draw()` as one frame."""
 
     def register(draw):
-        width, height = size
-        at = origin or (width / 2, height / 2)
-        kit.frame(name, sheet, lambda: kit.svg(width, height, place(draw(), at)), trim=trim)
+        kit.frame(name, sheet, lambda: _document(draw(), size, origin), trim=trim)
         return draw
 
     return register
@@ -32,9 +28,17 @@ def reel(name, count, sheet, size, origin=None, loop=False):
     """
 
     def register(draw):
-        for index in range(count):
-            t = index / count if loop else (index + 1) / (count + 0.6)
-            still(f"{name}_{FIRST_FRAME + index}", sheet, size, origin)(partial(draw, t))
+        def frame(time):
+            t = time if loop else (time * (count - 1) + 1) / (count + 0.6)
+            return _document(draw(t), size, origin)
+
+        kit.animation(name + "_{}", range(FIRST_FRAME, FIRST_FRAME + count), sheet, frame, loop)
         return draw
 
     return register
+
+
+def _document(markup, size, origin):
+    """The markup as a picture of that size."""
+    width, height = size
+    return kit.svg(width, height, place(markup, origin or (width / 2, height / 2)))

@@ -36,12 +36,12 @@ def vanishing_puff(t):
     """White smoke that swells and scatters."""
     grown = burst(t * 1.2)
     puffs = ring_of_puffs(
-        swarm(8, 4), 6 + 14 * grown + 13 * t, (8 + 10 * grown) * fade(t, 0.3, 1.1)
+        swarm(8, 4), 6 + 14 * grown + 13 * t, (8 + 10 * grown) * fade(t, 0.3, 1.4)
     )
     puffs.append(((-1, -2), (12 + 12 * grown) * fade(t, 0.3, 0.7)))
     gust = place(whirl(20 + 20 * grown, 4 * fade(t, 0.3), DUST.core, arms=4), turn=80 * t)
     return [
-        place([gust, cloud(puffs, DUST)], opacity=fade(t, 0.65, 1.2)),
+        place([gust, cloud(puffs, DUST)], opacity=fade(t, 0.5, 1.1)),
         scatter(sparkle, GOLD, swarm(5, 8), 18 + 19 * grown, 5.5 * swell(t)),
     ]
 

@@ -85,10 +85,10 @@ def sparkle(radius, ramp):
     if radius < SMALLEST:
         return ""
     points = "".join(
-        f"Q{pair(polar(angle - 45, radius * 0.2))} {pair(polar(angle, radius))}"
+        f"Q{pair(polar(angle - 45, radius * 0.09))} {pair(polar(angle, radius))}"
         for angle in (90, 180, 270, 360)
     )
-    return filled(f"M{radius:.2f} 0{points}Z", ramp.core, ramp.dark, min(1.8, radius * 0.4))
+    return filled(f"M{radius:.2f} 0{points}Z", ramp.core, ramp.dark, min(1.5, radius * 0.25))
 
 
 def starburst(radius, ramp, seed, spikes=9):

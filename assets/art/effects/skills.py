@@ -4,7 +4,7 @@ import math
 from typing import NamedTuple
 
 from effects.flame import Tongue, blaze
-from effects.motion import burst, clamp, fade, mix, swarm
+from effects.motion import burst, clamp, fade, mix, polar, swarm
 from effects.ramps import FIRE, FROST, SNOW, STORM, THUNDERHEAD, VENOM
 from effects.reel import reel
 from effects.shapes import (
@@ -69,7 +69,7 @@ class Jet(NamedTuple):
 @reel("effect_fire", 10, "effect", (116, 340), origin=(38, 338))
 def inferno(t):
     """A torrent of flame."""
-    jet = Jet(length=268, width=48, drift=16)
+    jet = Jet(length=268, width=47, drift=19)
 
     def tongues(count, seed, spread, size):
         return [
@@ -120,9 +120,11 @@ def venom_mist(t):
 def thunderstorm(t):
     """A column of black smoke with lightning in it."""
     jet = Jet(length=254, width=48)
-    stops = [at for _, at, _ in jet.motes(t, 5, 7, 0.6)]
-    seed = round(t * 40)
-    bolts = [(zigzag(low, high, seed, 3, 0.22), 6) for high, low in zip(stops, stops[1:])]
+    bolts = []
+    for index, (mote, at, girth) in enumerate(jet.motes(t, 6, 7, 0.2)):
+        heading = (-1) ** index * 32 + mote.side * 12 - 90
+        ends = polar(heading, -girth, at), polar(heading, girth * 0.9, at)
+        bolts.append((zigzag(*ends, round(t * 40) + index, 4, 0.16), girth * 0.15))
     return [
         jet.light(t, STORM.dark),
         cloud(jet.puffs(t, 52, 8, 0.55, 0.56), THUNDERHEAD),
@@ -136,13 +138,13 @@ def lightning_sheet(t):
     """Forked bolts from the top of the screen, in new places on every frame."""
     seed, power = round(t * 100), fade(t, 0.6, 1.3)
     bolts, flashes = [], []
-    for index, mote in enumerate(swarm(3 if t < 0.8 else 2, seed)):
-        top = (mix(-200, 200, mote.turn), -20)
-        foot = (top[0] * 0.8 + mote.side * 40, 280 * mote.vigour)
+    for index, mote in enumerate(swarm(4 if t < 0.8 else 3, seed)):
+        top = (mix(-250, 250, mote.turn), -20)
+        foot = (top[0] * 0.8 + mote.side * 22, 280 * mote.vigour)
         trunk = zigzag(top, foot, seed + index, kinks=10, stray=0.07)
         bolts += [(trunk, 6.5 * power), *_forks(trunk, seed + index)]
         flashes.append(place([glow(30, STORM.body), starburst(16, STORM, seed)], foot))
-    return place([lightning(bolts, STORM), *flashes], opacity=power)
+    return place([lightning(bolts, STORM), *flashes], opacity=fade(t, 0.7, 1.6))
 
 
 def _forks(trunk, seed):

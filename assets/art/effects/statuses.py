@@ -10,6 +10,7 @@ from effects.shapes import (
     bubble,
     circle,
     cloud,
+    filled,
     glow,
     halo,
     lightning,
@@ -21,15 +22,16 @@ from effects.shapes import (
     zigzag,
 )
 
-# The letters of the power-up ring, which repeats them all the way round.
+# The signs on the power-up ring, which repeats them all the way round.
 RUNES = (
-    "M-3 5V-5L3 -2L-3 1",
-    "M0 5V-5M-4 -4L0 0L4 -4",
-    "M2 -5L-3 0H3L-2 5",
-    "M0 -5L4 0L0 5L-4 0Z",
-    "M-4 5L0 -5L4 5M-2 2H2",
+    "M0 0C-3 -1 -1 -4 2 -3C6 0 3 5 -1 4.5C-6 3 -6 -3 -2 -5.5",
+    "M0 -5.5L3.5 0L0 5.5L-3.5 0Z",
+    "M-4 -2Q-6 2 -4 4M0 -5Q-2 1 0 5M4 -3Q2.5 2 4 4",
+    "M-5 0Q0 -7 5 0Q0 7 -5 0ZM0 -1V1",
+    "M-4 -1L0 -5L4 -1M-4 5L0 1L4 5",
 )
 RUNE_REPEATS = 6
+RAY = "M0 -35Q1 -8 5 0Q1 8 0 35Q-1 8 -5 0Q-1 -8 0 -35Z"
 
 
 @reel("effect_burning", 14, "effect1", (64, 84), origin=(32, 82))
@@ -67,7 +69,7 @@ def poisoned(t):
         for lap in (0, 1):
             age = ((index * 0.4 + t) % 1 + lap) / 2
             x = mix(-38, 38, mote.turn) + 4 * math.sin(age * 8 + index)
-            radius = 8 * mote.vigour * burst(age * 1.4)
+            radius = 9 * mote.vigour * burst(age * 1.4)
             popped = whirl(radius + 2, 2.2, VENOM.light, arms=5)
             shape = bubble(radius, VENOM) if age < 0.92 else popped
             bubbles.append(place(shape, (x, 34 + mote.side * 6 - 64 * age)))
@@ -101,7 +103,8 @@ def _orbit(degrees):
 def glint(t):
     """A star that grows and turns. The game fades the last frame out."""
     size = burst(t * 1.3) * fade(t, 0.7, 1.7)
-    star = [glow(26, GOLD.light), place(sparkle(16, GOLD), turn=45), sparkle(34, GOLD)]
+    rays = [place(filled(RAY, GOLD.core, GOLD.body, 1.4), turn=turn) for turn in (0, 90)]
+    star = [glow(22, GOLD.light), place(rays, turn=45, scale=0.42), *rays, glow(13, GOLD.core, 1)]
     sparks = [
         place(sparkle(6 * swell(t * 2 - mote.turn), GOLD), polar(mote.angle, 27))
         for mote in swarm(3, 2)
@@ -116,8 +119,12 @@ def bounty_halo(t):
         place(sparkle(10 if index % 2 else 5.5, GOLD), polar(45 * index + 90 * t, 49))
         for index in range(8)
     ]
-    ring = [halo(43, 61, GOLD), line(circle(51.5), GOLD.dark, 1.2), *stars]
-    return place(ring, opacity=1 - 0.9 * t)
+    ring = [
+        halo(43, 61, GOLD._replace(core=GOLD.light, light=GOLD.body)),
+        line(circle(51.5), GOLD.dark, 1.2),
+        *stars,
+    ]
+    return place(ring, opacity=1 - 0.8 * t)
 
 
 @reel("effect_bullet", 6, "effect1", (170, 170), loop=True)
@@ -149,7 +156,7 @@ def rune_ring(t):
 
 
 def _rune(data):
-    """One glowing letter."""
+    """One glowing sign."""
     return place([line(data, FIRE.body, 3.8), line(data, FIRE.core, 1.7)], scale=0.85)
 
 

@@ -49,7 +49,11 @@ def veiled(ramp, *markup):
 def strays(shape, ramp, size):
     """Small shapes drifting ahead of the front."""
     return "".join(
-        place(shape(size * mote.vigour, ramp), (x + 30 * mote.vigour, y + 26 + mote.side * 12), 135)
+        place(
+            shape(size * mote.vigour, ramp),
+            (x * 0.85 + 40 * mote.vigour, y * 0.85 + 34 + mote.side * 12),
+            135,
+        )
         for mote, (x, y), _ in front(11, 9, 62)
     )
 

@@ -14,7 +14,6 @@ from effects.shapes import (
     lightning,
     line,
     place,
-    snowflake,
     spark,
     sparkle,
     zigzag,
@@ -28,31 +27,32 @@ still("magic_blank", "magic", (8, 8))(list)
 def flaming_ball(ramp, curl):
     """A round head just above the origin with three tongues streaming below it."""
     tongues = [
-        Tongue((0, -4), 13, 34, DOWN, curl),
-        Tongue((-7, 1), 6, 21, DOWN + 10, curl),
-        Tongue((7, 1), 6, 24, DOWN - 8, -curl),
+        Tongue((0, -9), 13, 20, DOWN, 0),
+        Tongue((0, 0), 7.5, 28, DOWN, curl),
+        Tongue((-8, -4), 4.6, 19, DOWN + 12, curl),
+        Tongue((8, -4), 4.6, 22, DOWN - 9, -curl),
     ]
-    return place(glow(18, ramp.light), (0, -6)) + blaze(tongues, ramp, 9.5, ripple=0.5)
+    return place(glow(18, ramp.light), (0, -9)) + blaze(tongues, ramp, 8.5, ripple=0.5)
 
 
 @still("magic_dragon_red", "magic", (36, 64))
 def fireball():
     """The red dragon's shot."""
-    embers = [place(spark(1.6, FIRE), at) for at in ((-8, 25), (8, 26))]
-    return [flaming_ball(FIRE, 0.25), *embers]
+    embers = [place(spark(1.6, FIRE), at) for at in ((-8, 21), (7, 24))]
+    return [flaming_ball(FIRE, 0.45), *embers]
 
 
 @still("magic_dragon_blue", "magic", (36, 64))
 def frost_fire():
     """The blue dragon's shot."""
-    snow = [place(sparkle(4, FROST), at) for at in ((-10, 22), (8, 27), (12, 15))]
-    return [flaming_ball(FROST, -0.1), place(snowflake(9, FROST), (0, -4)), *snow]
+    snow = [place(sparkle(4, FROST), at) for at in ((-9, 21), (7, 26), (12, 19))]
+    return [flaming_ball(FROST, -0.3), place(sparkle(10, FROST), (0, -9)), *snow]
 
 
 @still("magic_dragon_black", "magic", (40, 64))
 def storm_orb():
     """The black dragon's shot."""
-    smoke = [((2, 27), 3.5), ((-3, 21), 5.5), ((3, 14), 8), ((-2, 7), 10)]
+    smoke = [((2, 26), 3), ((-3, 19), 4.5), ((2, 12), 6.5), ((-1, 4), 9)]
     orb = [
         glow(20, STORM.body, 1),
         filled(circle(13.5), STORM.light, STORM.dark),
@@ -60,9 +60,9 @@ def storm_orb():
         filled(circle(8, (-1.5, -1.5)), THUNDERHEAD.body),
         line("M-7 -3Q-6 -7 -2 -8", STORM.core, 2),
     ]
-    arcs = [((7, -15), (-2, 12)), ((-14, -6), (-11, 19)), ((14, -3), (10, 21))]
+    arcs = [((7, -15), (-2, 12)), ((-12, -2), (-10, 25)), ((12, 0), (9, 28))]
     bolts = [(zigzag(*ends, seed, 3, 0.13), 1.8) for seed, ends in enumerate(arcs)]
-    return [cloud(smoke, THUNDERHEAD), place([*orb, lightning(bolts, STORM)], (0, -3))]
+    return [cloud(smoke, THUNDERHEAD), place([*orb, lightning(bolts, STORM)], (0, -8))]
 
 
 @reel("magic_firerain", 4, "magic", (80, 220), origin=(40, 29), loop=True)

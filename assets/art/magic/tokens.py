@@ -74,10 +74,10 @@ def mushroom_cloud():
 
 # By magic type: the colours of the disc, and what is drawn on it.
 MAGICS = {
-    10100: (CRIMSON, partial(shot, "dragon_red", 84, 9)),
-    10200: (FROST, partial(shot, "dragon_blue", 84, 7)),
+    10100: (CRIMSON, partial(shot, "dragon_red", 84, 1)),
+    10200: (FROST, partial(shot, "dragon_blue", 84, 1)),
     10300: (VENOM, partial(shot, "dragon_green", 84, -7)),
-    10400: (STORM, partial(shot, "dragon_black", 84, 6)),
+    10400: (STORM, partial(shot, "dragon_black", 84, 1)),
     10500: (FROST, partial(shot, "icebomb", 76, -4)),
     10600: (FROST, partial(shot, "icespear", 84, -6)),
     10700: (GOO, partial(shot, "poisonball", 68, -2)),

@@ -36,7 +36,7 @@ def inkless(ramp):
 @still("magic_firebomb_explosion", "magic", SIZE)
 def fire_burst():
     """A ball of whirling fire."""
-    flames = wreath(swarm(14, 3), 27, 14, 29, lean=25) + [Tongue((0, 0), 34, 20)]
+    flames = wreath(swarm(14, 3), 25, 14, 26, lean=25) + [Tongue((0, 0), 34, 20)]
     embers = scatter(spark, FIRE, swarm(12, 4), 52, 2)
     return soft([glow(56, FIRE.body, 1), blaze(flames, inkless(FIRE), 22), embers])
 
@@ -69,7 +69,7 @@ def poison_burst():
 @still("magic_firerain_explosion", "magic", SIZE)
 def flame_ring():
     """A ring of flame and embers."""
-    flames = blaze(wreath(swarm(24, 8), 38, 8.5, 22, lean=50), inkless(FIRE), 8, ripple=0.8)
+    flames = blaze(wreath(swarm(24, 8), 37, 8.5, 20, lean=50), inkless(FIRE), 8, ripple=0.8)
     return soft([halo(27, 56, FIRE), flames, scatter(spark, FIRE, swarm(14, 1), 30, 1.7)])
 
 
