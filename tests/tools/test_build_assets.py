@@ -43,7 +43,7 @@ class BuildAssetsTest(unittest.TestCase):
         sheet = plistlib.loads((self.root / "out/image/things.plist").read_bytes())
         record = sheet["frames"][name]
         x, y = record["x"], record["y"]
-        with Image.open(self.root / "out/image" / sheet["texture"]) as texture:
+        with Image.open(self.root / "out/image" / sheet["metadata"]["textureFileName"]) as texture:
             part = texture.crop((x, y, x + record["width"], y + record["height"]))
         whole = Image.new("RGBA", (record["fullWidth"], record["fullHeight"]))
         whole.paste(part, (record["trimLeft"], record["trimTop"]))

@@ -96,5 +96,7 @@ def pack(sheet, frames):
     described = {name: _describe(frame, corners[frame.png]) for name, frame in frames.items()}
     return {
         f"image/{sheet}.png": encode(canvas.crop((0, 0, right, bottom)), compress_level=3),
-        f"image/{sheet}.plist": plistlib.dumps({"frames": described, "texture": f"{sheet}.png"}),
+        f"image/{sheet}.plist": plistlib.dumps(
+            {"frames": described, "metadata": {"textureFileName": f"{sheet}.png"}}
+        ),
     }
