@@ -1,0 +1,4 @@
+{
+   "DATA_USER_IS_INIT" : false,
+   "DATA_USER_CURRENT_DRAGON" : 1
+}
