@@ -85,7 +85,7 @@ monster(
     6,
     "dartfin",
     body=bounce(4, 5, 0.04, cycles=1),
-    wing_near=flap(14, 0.5),
+    wing_near=flap(14, 0.3),
     wing_far=flap(-14, 0.4),
     tail=swing(16, TRAILING),
 )
@@ -285,10 +285,10 @@ monster(
 monster(
     26,
     "hood_cobra",
-    body=bounce(0, 7, 0.04, cycles=1),
+    body=bounce(0, 6, 0.04, cycles=1),
     head=swing(8, OPPOSITE),
     hood=stretch(0.08, 0),
-    tongue=stretch(0.35, 0.35, cycles=2),
+    tongue=stretch(0.25, 0.25, cycles=2),
     coil=stretch(0.1, -0.06, TRAILING),
     tail=swing(10, OPPOSITE),
 )

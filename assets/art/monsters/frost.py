@@ -2,14 +2,15 @@
 
 import random
 
-from PIL import Image, ImageChops, ImageOps
+from PIL import Image, ImageChops, ImageFilter, ImageOps
 
 from art import kit
 
 _DEEP_ICE = "#12306e"
 _ICE = "#7cc4f2"
 _RIME = "#f6fdff"
-_ICE_MIDPOINT = 105  # The grey that becomes _ICE; low, so that dark monsters turn pale too.
+_OUTLINE_GREY = 30  # This grey and darker become _DEEP_ICE.
+_ICE_GREY = 95  # Low, so that dark monsters turn pale too.
 _SOLID = 230  # Fainter pixels are glow or mist, and carry no ice.
 _OUTLINE = 2  # Points, as are the next four.
 _RIME_DEPTH = 2
@@ -22,8 +23,10 @@ def freeze(picture):
     """Returns a frozen copy of an RGBA picture, of the same size."""
     chance = random.Random(picture.width)
     solid = picture.getchannel("A").point(lambda alpha: 255 * (alpha >= _SOLID))
-    ice = ImageOps.colorize(picture.convert("L"), _DEEP_ICE, _RIME, _ICE, midpoint=_ICE_MIDPOINT)
-    ice.paste(_RIME, mask=_upper_edges(solid))
+    ice = ImageOps.colorize(
+        picture.convert("L"), _DEEP_ICE, _RIME, _ICE, blackpoint=_OUTLINE_GREY, midpoint=_ICE_GREY
+    )
+    ice.paste(_RIME, mask=_upper_edges(solid).filter(ImageFilter.SMOOTH))
     ice.putalpha(picture.getchannel("A"))
     frozen = kit.render(kit.svg(*picture.size, *_icicles(solid, chance)))
     frozen.alpha_composite(ice)
