@@ -32,7 +32,7 @@ class Dragon:
         return kit.svg(width, height, place(head, -x, -y))
 
 
-CINDER = Dragon("cinder", 1, (83, 4, 198, 160))
+CINDER = Dragon("cinder", 1, (80, 2, 200, 160))
 RIME = Dragon("rime", 2, (122, 0, 160, 140))
 BRIAR = Dragon("briar", 3, (114, 2, 168, 140))
 UMBRA = Dragon("umbra", 4, (141, 2, 154, 164))

@@ -23,7 +23,7 @@ SMOKE_RING = "".join(
 def _scene(size, drawing, before):
     width, height = size
     shadow = trimmings.shadow(width / 2, height - 10, 88)
-    return kit.svg(width, height, shadow, stand(drawing, width / 2, height + 2), before)
+    return kit.svg(width, height, shadow, stand(drawing, width / 2, height - 1), before)
 
 
 def flattened(expression, cough=0):
@@ -91,7 +91,7 @@ def _briar(time):
     drawing = BRIAR.rig("front").pose(
         face("dazed", "sad")
         | pair("wing", show=False)
-        | pair("leg", turn=-30, move=(0, 8))
+        | pair("leg", turn=-30, move=(0, 5))
         | {
             "wilted-right": kit.Part(show=True, turn=5 * lag, move=(6 * sway, 8)),
             "wilted-left": kit.Part(show=True, turn=5 * lag, move=(6 * sway, 8)),
@@ -100,11 +100,11 @@ def _briar(time):
             "eye-right": kit.Part(turn=360 * time),
             "eye-left": kit.Part(turn=-360 * time),
         },
-        torso=kit.Part(turn=9 * sway, move=(0, 12)),
+        torso=kit.Part(turn=9 * sway, move=(0, 10)),
         head=kit.Part(turn=12 * lag, move=(0, 8)),
         fin=kit.Part(turn=16 * lag, scale=(1.05, 0.72)),
     )
-    return _scene((260, 238), drawing, circling_stars(130 + 30 * sway, 50, 2 * time))
+    return _scene((260, 238), drawing, circling_stars(130 + 30 * sway, 40, 2 * time))
 
 
 def _umbra(time):
@@ -116,6 +116,7 @@ def _umbra(time):
         | {"glow-left": HIDDEN, "glow-right": HIDDEN},
         body=kit.Part(scale=(1, 0.86 + 0.015 * sigh)),
         head=kit.Part(move=(0, 50 - 3 * sigh), turn=-4),
+        tail=kit.Part(scale=0.9, turn=4),
     )
     rain = ""
     for index in range(11):

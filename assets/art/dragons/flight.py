@@ -8,7 +8,7 @@ from dragons.cast import BRIAR, CINDER, RIME, UMBRA, pair
 
 # Dragon, frames, how far the span shrinks, degrees of wing sweep, degrees of tail swing.
 WINGBEATS = (
-    (CINDER, 14, 0.42, 17, 14),
+    (CINDER, 14, 0.42, 17, 10),
     (RIME, 13, 0.40, 13, 12),
     (BRIAR, 12, 0.36, 20, 18),
     (UMBRA, 11, 0.36, 11, 9),
@@ -28,7 +28,7 @@ def _fly(dragon, fold, sweep, swing, time):
         )
         | pair("leg", turn=9 * kit.wave(time, -0.2)),
         body=kit.Part(scale=(1 + 0.035 * heave, 1 - 0.02 * heave)),
-        tail=kit.Part(turn=swing * kit.wave(time, -0.15), move=(0, -2)),
+        tail=kit.Part(turn=swing * kit.wave(time, -0.15), move=(0, -3)),
     )
 
 

@@ -26,18 +26,18 @@ def _cinder(time):
     parts = {
         **face("happy" if time else "open"),
         **pair("arm", turn=15 - 95 * height),
-        **pair("wing", turn=16 - 36 * height, scale=0.9),
+        **pair("wing", turn=16 - 36 * height, scale=0.86),
         **pair("leg", turn=-24 * height),
         "dragon": kit.Part(scale=(1 + squash, 1 - squash)),
-        "tail": kit.Part(turn=14 * height),
+        "tail": kit.Part(turn=14 * height, scale=0.92),
         "tail-flame": kit.Part(turn=10 * kit.wave(time, cycles=2)),
     }
     fire = ""
     if height > 0.6:
         parts |= {"head": HIDDEN, "head-turned": kit.Part(show=True, turn=-24, move=(14, 2))}
-        fire = place(trimmings.FIRE_PUFF, 152, 140 - lift, 0.35 + 0.85 * airborne, 58 - 22 * time)
+        fire = place(trimmings.FIRE_PUFF, 146, 153 - lift, 0.5 + 0.7 * airborne, 92 - 24 * time)
     elif time > 0.7:
-        fire = place(trimmings.FIRE_PUFF, 208, 220 - 190 * time, 2.2 - 2.2 * time, 14)
+        fire = place(trimmings.FIRE_PUFF, 226, 250 - 190 * time, 2.2 - 2.2 * time, 14)
     return _scene(CINDER, parts, before=fire, lift=lift)
 
 
@@ -83,7 +83,7 @@ def _falling_leaves(time):
     for index in range(9):
         fall = (time + index * 0.37) % 1
         x = 24 + index * 26.5 + 9 * kit.wave(fall, index / 3)
-        y = 14 + (index * 53) % 110 + 130 * fall
+        y = 10 + (index * 53) % 50 + 130 * fall
         leaf = trimmings.LEAF.format(LEAF_COLORS[index % len(LEAF_COLORS)])
         size = min(1, 2.5 * math.sin(math.pi * fall))
         leaves.append(place(leaf, x, y, max(size, 0.05), 50 * kit.wave(fall) + 70 * index))
@@ -95,7 +95,7 @@ def _briar(time):
     bow = (1 - math.cos(math.tau * time)) / 2
     parts = {
         **face("happy" if bow > 0.4 else "open"),
-        **pair("wing", turn=-8 * bow, move=(0, 12 * bow), scale=0.9 + 0.1 * bow),
+        **pair("wing", turn=-8 * bow, move=(0, 12 * bow), scale=0.9 + 0.07 * bow),
         **pair("leaf-high", turn=16 - 26 * bow),
         **pair("leaf-low", turn=-18 + 24 * bow),
         "torso": kit.Part(scale=(1, 1 - 0.16 * bow), turn=-5 * bow),
@@ -105,7 +105,7 @@ def _briar(time):
         "arm-left": kit.Part(turn=-40 - 80 * bow),
         "tail": kit.Part(turn=6 + 6 * kit.wave(time)),
     }
-    return _scene(BRIAR, parts, before=_falling_leaves(time))
+    return _scene(BRIAR, parts, _falling_leaves(time))
 
 
 def _umbra(time):
@@ -114,7 +114,7 @@ def _umbra(time):
     parts = {
         **face(mouth="roar"),
         **pair("wing", turn=-3 - 5 * force, scale=0.97),
-        **pair("arm", turn=-42 - 12 * force),
+        **pair("arm", turn=-20 - 8 * force),
         **pair("glow", opacity=0.75 + 0.25 * kit.wave(time, cycles=2)),
         "body": kit.Part(scale=1.01 + 0.015 * force),
         "head": kit.Part(move=(0, -8 - 4 * force), turn=3 * kit.wave(time, cycles=2)),

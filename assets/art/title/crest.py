@@ -47,7 +47,7 @@ def _hot_horn():
     horn = horn.replace('class="cel"', 'class="line" data-outline="#ffb030"')
     halo = (
         '<filter id="halo"><feGaussianBlur stdDeviation="2"/></filter>'
-        '<path d="M50 55Q18 44 11 10" fill="none" stroke="#ff8a1e" stroke-width="13" '
+        '<path d="M46 52Q22 42 15 16" fill="none" stroke="#ff8a1e" stroke-width="19" '
         'stroke-linecap="round" filter="url(#halo)"/>'
     )
     return kit.svg(64, 80, halo, kit.embed(horn.replace("#b98a52", "#ffe08a"), -24, -1))

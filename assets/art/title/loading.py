@@ -26,7 +26,7 @@ def _sleepers():
         _sleeper(UMBRA, 420, 200, 1, mirrored=True),
         trimmings.glow(280, 206, 110, "#fff3b0"),
         stand(kit.source("dragons/egg.svg"), 280, 268, 1.05),
-        stand(kit.source("dragons/nest.svg"), 280, 298, 0.72),
+        stand(kit.source("dragons/nest.svg"), 280, 288, 0.72),
         _sleeper(CINDER, 112, 312, 0.95),
         _sleeper(RIME, 448, 312, 0.95, mirrored=True),
         *(place(trimmings.SPARKLE, *at) for at in sparkles),
@@ -52,7 +52,7 @@ def _rays():
 
 def _trough():
     notches = "".join(
-        f'<path d="M{x} 3.500l3 1.500l-3 1.500M{x} 29.500l3 1.500l-3 1.500"/>'
+        f'<path d="M{x} 3.500l3 1.500l-3 1.500M{x} 29.500l3 1.500l-3 1.5"/>'
         for x in range(22, 500, 12)
     )
     return kit.svg(
@@ -78,9 +78,9 @@ def _molten_gold():
         500,
         20,
         '<rect width="500" height="20" fill="#f0781a"/>',
-        f'<path fill="#ffab24" d="M0 0V15{"q12.500 5 25 0t25 0" * 10}V0Z"/>',
-        f'<path fill="#ffd93e" d="M0 0V9{"q12.500-4 25 0t25 0" * 10}V0Z"/>',
-        '<rect y="2" width="500" height="2.500" fill="#fffbd0"/>',
+        f'<path fill="#ffab24" d="M0 0V15{"q12.5 5 25 0t25 0" * 10}V0Z"/>',
+        f'<path fill="#ffd93e" d="M0 0V9{"q12.5-4 25 0t25 0" * 10}V0Z"/>',
+        '<rect y="2" width="500" height="2.5" fill="#fffbd0"/>',
         bubbles,
     )
 

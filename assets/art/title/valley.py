@@ -16,7 +16,10 @@ CLOUD = (
     "M-150 0Q-128-16-100-14C-98-40-62-46-48-30C-40-72 22-74 32-38C52-54 84-42 86-20"
     "Q126-22 160 0Q0 12-150 0Z"
 )
-PINE = "M0-62Q6-46 13-38L8-38Q13-26 20-19L13-19Q18-7 25 0Q0 7-25 0Q-18-7-13-19L-20-19Q-13-26-8-38L-13-38Q-6-46 0-62Z"
+PINE = (
+    "M0-62Q6-46 13-38L8-38Q13-26 20-19L13-19Q18-7 25 0Q0 7-25 0"
+    "Q-18-7-13-19L-20-19Q-13-26-8-38L-13-38Q-6-46 0-62Z"
+)
 OAK = "M-18 0C-34-2-34-24-22-27C-24-46-2-52 6-42C22-48 32-32 25-23C36-14 30 2 16 0Q0 6-18 0Z"
 PALM = (
     '<path d="M-3 0Q0-34 12-56L16-55Q6-32 5 0Z" fill="#8a5a48"/><path fill="#3f8a5c" d="M14-56'
@@ -94,11 +97,11 @@ def _bay(chance):
 
 def _sun_path(chance):
     glitter = []
-    for row in range(15):
+    for row in range(9):
         half = chance.uniform(20, 46) - row * 1.3
         x = SUN[0] - half + chance.uniform(-1, 1) * row * 1.6
         line = f"M{x:.0f} {HORIZON + 3 + row * 4.6:.0f}h{2 * half:.0f}"
-        glitter.append(_stroke(line, "#fff6c8", 2.6, 1 - row / 18))
+        glitter.append(_stroke(line, "#fff6c8", 2.6, 1 - row / 11))
     return "".join(glitter)
 
 
@@ -107,12 +110,14 @@ def _desert():
         "M1140 404L1162 372L1166 330Q1186 322 1208 329L1212 358L1228 362L1232 346H1250L1258 380"
         "L1290 404ZM1320 404L1346 350L1350 290Q1390 280 1430 290L1438 340L1494 380V404Z"
     )
-    lit_faces = "M1140 404L1162 372L1166 330L1178 326L1176 374L1164 404ZM1320 404L1346 350L1350 290L1368 286L1364 354L1350 404Z"
-    shore = "M1494 384Q1330 372 1210 398Q1120 404 1130 420Q1150 440 1060 462Q960 482 930 560H1494Z"
-    ribs = "".join(
-        place(_stroke("M-12 0C-20-22-8-34 0-34M14 0C20-20 14-30 6-34", "#fff4dc", 4), x, y, size)
-        for x, y, size in ((1206, 476, 0.7), (1190, 480, 0.9), (1170, 485, 1.1))
+    lit_faces = (
+        "M1140 404L1162 372L1166 330L1178 326L1176 374L1164 404Z"
+        "M1320 404L1346 350L1350 290L1368 286L1364 354L1350 404Z"
     )
+    shore = "M1494 384Q1330 372 1210 398Q1120 404 1130 420Q1150 440 1060 462Q960 482 930 560H1494Z"
+    cactus = "M0 0V-40M0-12Q-13-12-13-28M0-19Q12-19 12-33"
+    cactus = _stroke(cactus, "#4f8a5c", 8) + place(_stroke(cactus, "#8cbc68", 2.5), -1.5, 0)
+    cacti = place(cactus, 1190, 504, 0.9) + place(cactus, 1250, 440, 0.5, mirrored=True)
     return (
         graded(mesas, ("#c87878", "#e0a088"), 290, 404)
         + _flat(lit_faces, "#ffc490", 0.8)
@@ -120,10 +125,20 @@ def _desert():
         + _stroke(shore, "#f0fcf4", 9, 0.7)
         + graded(shore, ("#ffdc9c", "#f0b468"), 390, 520)
         + _flat("M1170 452Q1250 420 1300 404Q1390 420 1494 410V560H1200Z", "#ffd488")
-        + _flat("M1300 404Q1270 440 1340 462Q1420 480 1494 470V410Q1390 420 1300 404Z", "#dc9868")
+        + graded(
+            "M1300 404Q1330 430 1290 446Q1280 470 1494 490V410Q1390 420 1300 404Z",
+            ("#dc9868", "#f8c880"),
+            404,
+            490,
+        )
         + _flat("M1010 540Q1140 490 1236 466Q1350 500 1494 486V580H1010Z", "#fcc874")
-        + _flat("M1236 466Q1220 506 1300 540H1494V486Q1350 500 1236 466Z", "#d08858")
-        + ribs
+        + graded(
+            "M1236 466Q1270 494 1230 512Q1200 530 1260 560H1494V486Q1350 500 1236 466Z",
+            ("#d08858", "#f0b468"),
+            466,
+            560,
+        )
+        + cacti
         + place(PALM, 1090, 478, 0.8)
         + place(PALM, 1076, 482, 0.6, mirrored=True)
     )
@@ -184,7 +199,7 @@ def _meadow(chance):
         _stroke(ground, "#e4ec8c", 6)
         + graded(ground, ("#9ccc58", "#5aa84c", "#357c4c"), 480, 640)
         + _flat(
-            "M372 496Q330 520 440 540Q560 566 470 640H640Q660 556 480 528Q380 514 396 496Z",
+            "M330 496Q300 524 420 542Q540 566 450 640H620Q640 556 460 528Q350 516 366 496Z",
             "#e0c080",
             0.6,
         )
@@ -192,29 +207,38 @@ def _meadow(chance):
     )
 
 
-def _thickets():
-    bushes = ((30, 650, 4.4), (170, 668, 3.4), (286, 668, 2.2), (1460, 660, 4), (1330, 672, 3))
-    return "".join(place(_tree(OAK, "#2c7050"), *at) for at in (*bushes, (1226, 668, 1.9)))
+def _thickets(chance):
+    """Returns the fans of dark leaves that frame the bottom corners."""
+    leaf = "M0 0C-20-24-18-66 6-100C12-70 26-30 0 0Z"
+    veins = "M0-4Q-2-50 5-90M0-26L-9-42M0-26L10-40M0-46L-7-61M0-46L9-60"
+    fans = []
+    for x, size in ((20, 1.7), (1480, 1.6), (150, 1.2), (1350, 1.15), (270, 0.8), (1228, 0.8)):
+        for turn in (-70, 66, -44, 40, -18, 12):
+            color = palette.mix("#1c5448", "#3f9450", chance.random())
+            blade = _stroke(leaf, "#16403c", 3) + _flat(leaf, color)
+            blade += _stroke(veins, "#a8dc78", 1.2, 0.4)
+            fans.append(place(blade, x, HEIGHT + 10, size * chance.uniform(0.85, 1.1), turn))
+    return "".join(fans)
 
 
-def land(sunlit=True):
-    """Returns everything under the sky."""
+def wilderness():
+    """Returns the mountains, the bay, the desert and the forest."""
     chance = random.Random(7)
     return "".join(
         (
             _mountains(),
             _bay(chance),
-            _sun_path(random.Random(2)) if sunlit else "",
             _desert(),
             _wooded_hill(chance, 352, 760, 408, "#7aa4a8", 0.36),
             _wooded_hill(chance, 392, 700, 452, "#58a078", 0.55),
             _wooded_hill(chance, 432, 600, 500, "#449458", 0.85),
-            _meadow(chance),
-            trimmings.shadow(380, 498, 90),
-            stand(kit.source("title/watchtower.svg"), 392, 512, 0.92),
-            _thickets(),
         )
     )
+
+
+def _foreground(chance):
+    tower = stand(kit.source("title/watchtower.svg"), 356, 512, 0.92)
+    return _meadow(chance) + trimmings.shadow(344, 498, 90) + tower + _thickets(chance)
 
 
 def _dawn():
@@ -237,7 +261,9 @@ def _dawn():
         trimmings.glow(*SUN, 120, "#fffbe0"),
         f'<circle cx="{SUN[0]}" cy="{SUN[1]}" r="44" fill="#fffef0"/>',
         *(place(bird, *at) for at in flock),
-        land(),
+        wilderness(),
+        _sun_path(random.Random(2)),
+        _foreground(random.Random(3)),
         trimmings.glow(*SUN, 260, "#ffe49a", 0.3),
     )
 

@@ -66,16 +66,16 @@ def _title(colors, face, side, ornament):
         place(ornament, x, y, scale, turn)
         for x, y, scale, turn in ((112, 96, 1, -18), (414, 96, 1, 18), (440, 100, 0.7, 26))
     )
-    letters = place(_lettering(94, face, side, colors[6], arch=9), 260, 143)
+    letters = place(_lettering(91, face, side, colors[6], arch=9), 260, 143)
     glints = "".join(place(trimmings.SPARKLE, *at) for at in ((34, 76, 1), (330, 100, 0.7)))
     return kit.svg(520, 180, wings, ornaments, letters, head, glints)
 
 
 def _signature():
-    letters = _lettering(52, ("#fffbd0", "#ffe066", "#ffc531", "#d98a1e"), "#8a5214", "#2c1606")
-    flourish = '<path fill="#ffc531" d="M148 0L156-6L164-1.500L208 0L164 1.500L156 6Z"/>'
+    letters = _lettering(44, ("#fffbd0", "#ffe066", "#ffc531", "#d98a1e"), "#8a5214", "#2c1606")
+    flourish = '<path fill="#ffc531" d="M138 0L146-6L154-1.5L208 0L154 1.5L146 6Z"/>'
     flourishes = "".join(place(flourish, 210, 34, mirrored=side) for side in (False, True))
-    return kit.svg(420, 64, flourishes, place(letters, 210, 47))
+    return kit.svg(420, 64, flourishes, place(letters, 210, 46.5))
 
 
 kit.frame("logo_2", "logo", _signature)
