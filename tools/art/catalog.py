@@ -125,7 +125,7 @@ def load():
 
 def find(name):
     """Returns the entry of a picture."""
-    name = _png(name)
+    name = name if name in _entries else _png(name)
     if name not in _entries and name not in load()[0]:
         raise SourceError(f"no source makes {name}")
     sources_used.add(_entries[name].source)
