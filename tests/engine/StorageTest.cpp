@@ -1,32 +1,15 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace engine {
 namespace {
-
-/// While it lives, a write fails after its first few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_usual);
-        const rlimit tiny{4, m_usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
-
-private:
-    rlimit m_usual{};
-};
 
 struct Storage : testing::Test {
     test::Sandbox sandbox;
@@ -40,7 +23,7 @@ TEST_F(Storage, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     const std::string old("old\0save", 8);
     ASSERT_TRUE(Files::replace(path, old));
     {
-        const FullDisk fullDisk;
+        const test::FullDisk fullDisk;
         EXPECT_FALSE(Files::replace(path, "a longer new save"));
     }
     EXPECT_EQ(Files::read(path), old);
@@ -83,7 +66,7 @@ TEST_F(Storage, EachDamagedStoreIsReportedAndKeptUnderItsOwnName) {
 TEST_F(Storage, AFailedStoreWriteIsReportedOnceAndRetried) {
     store.setInt("LEVEL", 1);
     {
-        const FullDisk fullDisk;
+        const test::FullDisk fullDisk;
         store.setInt("LEVEL", 2);
         store.setInt("LEVEL", 3);
         EXPECT_FALSE(store.flush());
