@@ -39,19 +39,6 @@ def shadow(x, y, width):
     return f'<ellipse class="ground-shadow" cx="{x}" cy="{y}" rx="{width}" ry="{width / 9}"/>'
 
 
-def glow(x, y, radius, color, opacity=1):
-    """Returns a round light that fades to nothing."""
-    name = f"glow-{color[1:]}"
-    stops = "".join(
-        f'<stop offset="{offset}" stop-color="{color}" stop-opacity="{strength}"/>'
-        for offset, strength in ((0, 1), (0.3, 0.62), (0.65, 0.18), (1, 0))
-    )
-    return (
-        f'<radialGradient id="{name}">{stops}</radialGradient>'
-        f'<circle cx="{x}" cy="{y}" r="{radius}" fill="url(#{name})" opacity="{opacity}"/>'
-    )
-
-
 def lightning(start, end, seed, kinks=5):
     """Returns a violet bolt between two points."""
     chance = random.Random(seed)

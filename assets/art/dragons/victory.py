@@ -5,6 +5,7 @@ import math
 from art import kit
 from dragons import trimmings
 from dragons.cast import BRIAR, CINDER, HIDDEN, RIME, UMBRA, face, pair, place
+from interface import paint
 
 WIDTH, HEIGHT = 260, 280
 MIDDLE, GROUND = 130, 270
@@ -128,7 +129,7 @@ def _umbra(time):
         ((14, 160 + sway), (30, 258)) if seed % 40 else ((246, 160 + sway), (232, 258)),
     )
     crackle = "".join(trimmings.lightning(*ends, seed + n) for n, ends in enumerate(bolts))
-    aura = trimmings.glow(MIDDLE, 140, 128, "#a050ff", 0.6 + 0.2 * force)
+    aura = paint.glow(MIDDLE, 140, 128, "#a050ff", 0.6 + 0.2 * force)
     return _scene(UMBRA, parts, aura + crackle)
 
 

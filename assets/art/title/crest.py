@@ -6,6 +6,7 @@ import math
 from art import kit
 from dragons import trimmings
 from dragons.cast import HIDDEN, place
+from interface import paint
 
 CREST = kit.Rig("title/crest.svg")
 PARTS = ("tail", "wings", "shield", "horns", "head")
@@ -54,7 +55,7 @@ def _hot_horn():
 
 
 def _flash():
-    burst = [trimmings.glow(0, 0, 158, "#ffc94a")]
+    burst = [paint.glow(0, 0, 158, "#ffc94a")]
     for index in range(24):
         reach = (152, 96, 124, 84)[index % 4]
         ray = f'<path fill="#fff6cf" d="M0-5L{reach} 0L0 5Z"/>'
@@ -62,7 +63,7 @@ def _flash():
         angle, distance = 2.4 * index, 78 + index * 37 % 62
         spark = distance * math.cos(angle), distance * math.sin(angle)
         burst.append(place(trimmings.SPARKLE, *spark, 1.5 - distance / 130))
-    burst += [trimmings.glow(0, 0, radius, "#ffffff") for radius in (100, 70)]
+    burst += [paint.glow(0, 0, radius, "#ffffff") for radius in (100, 70)]
     return kit.svg(320, 320, place("".join(burst), 160, 160))
 
 

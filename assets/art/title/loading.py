@@ -5,6 +5,7 @@ import random
 from art import kit
 from dragons import trimmings
 from dragons.cast import BRIAR, CINDER, HIDDEN, RIME, SHOWN, UMBRA, face, place, stand
+from interface import paint
 
 ASLEEP = {"eyes-open": HIDDEN, "eyes-shut": SHOWN}
 
@@ -21,10 +22,10 @@ def _sleepers():
     return kit.svg(
         560,
         360,
-        trimmings.glow(280, 180, 178, "#ffd66a", 0.9),
+        paint.glow(280, 180, 178, "#ffd66a", 0.9),
         _sleeper(BRIAR, 140, 196, 0.95),
         _sleeper(UMBRA, 420, 200, 1, mirrored=True),
-        trimmings.glow(280, 206, 110, "#fff3b0"),
+        paint.glow(280, 206, 110, "#fff3b0"),
         stand(kit.source("dragons/egg.svg"), 280, 268, 1.05),
         stand(kit.source("dragons/nest.svg"), 280, 288, 0.72),
         _sleeper(CINDER, 112, 312, 0.95),

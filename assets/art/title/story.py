@@ -5,6 +5,7 @@ import random
 from art import kit
 from dragons import trimmings
 from dragons.cast import BRIAR, CINDER, RIME, UMBRA, place, stand
+from interface import paint
 from title import valley
 
 MIDDLE = valley.WIDTH / 2
@@ -101,11 +102,11 @@ def _guardians():
     egg = kit.source("dragons/egg.svg")
     return "".join(
         (
-            trimmings.glow(MIDDLE, 380, 250, "#ffc860", 0.75),
+            paint.glow(MIDDLE, 380, 250, "#ffc860", 0.75),
             stand(BRIAR.rig("standing").pose(), 668, 394, 0.52, mirrored=True),
-            trimmings.glow(856, 300, 120, "#ffe0b0", 0.9),
+            paint.glow(856, 300, 120, "#ffe0b0", 0.9),
             stand(UMBRA.rig("standing").pose(), 842, 394, 0.56),
-            trimmings.glow(MIDDLE, 390, 90, "#fff3b0"),
+            paint.glow(MIDDLE, 390, 90, "#fff3b0"),
             stand(egg, MIDDLE, 420, 0.56),
             stand(egg, MIDDLE - 32, 426, 0.44, turn=-14),
             stand(egg, MIDDLE + 32, 426, 0.44, turn=14),
@@ -133,7 +134,7 @@ def _story():
         valley.WIDTH,
         valley.HEIGHT,
         _stormy_valley(),
-        *(trimmings.glow(x, y - 100, 190, "#ff5a6a", 0.5) for _, x, y, _ in GIANTS),
+        *(paint.glow(x, y - 100, 190, "#ff5a6a", 0.5) for _, x, y, _ in GIANTS),
         _wakes(),
         _tinted(_stragglers(), 0.6, 0.5, 0.66),
         _tinted(_troop(GIANTS + SWIMMERS), 0.85, 0.76, 0.86),

@@ -6,6 +6,7 @@ import random
 from art import kit, palette
 from dragons import trimmings
 from dragons.cast import place, stand
+from interface import paint
 
 WIDTH, HEIGHT = 1494, 640
 SUN = (1064, 365)  # The menus spin their rays about this point.
@@ -255,16 +256,16 @@ def _dawn():
         WIDTH,
         HEIGHT,
         sky(DAWN),
-        trimmings.glow(*SUN, 420, "#ffe49a", 0.9),
+        paint.glow(*SUN, 420, "#ffe49a", 0.9),
         clouds("#ecd4ec", "#ffdcc0", high),
         clouds("#ffd4c0", "#fff3c8", low),
-        trimmings.glow(*SUN, 120, "#fffbe0"),
+        paint.glow(*SUN, 120, "#fffbe0"),
         f'<circle cx="{SUN[0]}" cy="{SUN[1]}" r="44" fill="#fffef0"/>',
         *(place(bird, *at) for at in flock),
         wilderness(),
         _sun_path(random.Random(2)),
         _foreground(random.Random(3)),
-        trimmings.glow(*SUN, 260, "#ffe49a", 0.3),
+        paint.glow(*SUN, 260, "#ffe49a", 0.3),
     )
 
 
