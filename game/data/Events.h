@@ -26,7 +26,7 @@ enum class ConfirmDialogType : int {
 /// What the tutorial points at. The first three follow each other in the first level.
 enum class GuideDialogType : int {
     Fire = 0,
-    Skill = 1,
+    Cup = 1,
     Nuclear = 2,
     PowerPickup = 3,
     NirvanaPickup = 4,
