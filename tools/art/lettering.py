@@ -4,6 +4,7 @@ import functools
 import subprocess
 import zlib
 
+from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
@@ -25,6 +26,18 @@ def _font():
     return font.getGlyphSet(), font.getBestCmap(), font["head"].unitsPerEm
 
 
+@functools.cache
+def _outlines(letter):
+    """Returns a letter's contours. The zero loses its dot, which makes it read as 8 when small."""
+    glyphs, names, _ = _font()
+    recording = DecomposingRecordingPen(glyphs)
+    glyphs[names[ord(letter)]].draw(recording)
+    if letter == "0":
+        ends = [index for index, step in enumerate(recording.value) if step[0] == "closePath"]
+        del recording.value[ends[1] + 1 :]
+    return recording
+
+
 def text_width(words, size, spacing=0):
     """Returns how far `words` advance at a font size."""
     glyphs, names, em = _font()
@@ -38,9 +51,14 @@ def text_path(words, x, baseline, size, spacing=0, squeeze=1):
     pen, scale = geometry.path_pen(glyphs), size / em
     for letter in words:
         glyph = glyphs[names[ord(letter)]]
-        glyph.draw(TransformPen(pen, (scale * squeeze, 0, 0, -scale, x, baseline)))
+        _outlines(letter).replay(TransformPen(pen, (scale * squeeze, 0, 0, -scale, x, baseline)))
         x += (glyph.width * scale + spacing) * squeeze
     return pen.getCommands()
+
+
+def usual_line(size):
+    """Returns the width of the outline that suits a font size."""
+    return 0.7 + size * 0.075
 
 
 def text(
@@ -61,7 +79,7 @@ def text(
     `fill` is a colour, or several from top to bottom. `outline` may be None. `line` is the
     outline's width, `shadow` how far the shadow drops, and `fit` the greatest width.
     """
-    line = 0 if outline is None else (0.7 + size * 0.075 if line is None else line)
+    line = 0 if outline is None else (usual_line(size) if line is None else line)
     shadow = line * 0.7 if shadow is None else shadow
     spacing = line * 0.3 if spacing is None else spacing
     width, squeeze = text_width(words, size, spacing), 1

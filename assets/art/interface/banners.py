@@ -11,7 +11,7 @@ from .paint import polar, polygon, scatter, sparkles, stroke
 CRY_SIZE = 43
 WHITE_HOT = {"fill": ("#ffffff", "#ffe9a0", "#ff8a24"), "outline": "#4f1408"}
 TONGUE = "M-9 6Q-13-6-5-12Q-4-7-1-7Q-3-16 5-23Q4-14 9-8Q13 0 8 6Z"
-ICICLE = "M-5 0H5L0 17Z"
+ICICLE = "M-7 0H7L0 18Z"
 DRIP = "M-5 0H5Q2 3 2.5 7A3.4 3.4 0 1 1-2.5 7Q-2 3-5 0Z"
 SPARK = "M3-14L-6 2H-1L-4 14L7-4H1Z"
 
@@ -19,7 +19,7 @@ SPARK = "M3-14L-6 2H-1L-4 14L7-4H1Z"
 CRIES = {
     "share_148": ("Bombs Away!", WHITE_HOT, None, None, 0, "bomb"),
     "share_267": ("Inferno!", FIRE, TONGUE, ("#f5402a", "#ffd23c"), 21, "fire_essence"),
-    "share_268": ("Blizzard!", ICE, ICICLE, ("#6fc8fa", "#ffffff"), 42, "ice_essence"),
+    "share_268": ("Blizzard!", ICE, ICICLE, ("#6fc8fa", "#ffffff"), 43, "ice_essence"),
     "share_269": ("Venom Mist!", LEAF, DRIP, ("#4cb83a", "#b4f04a"), 46, "mist_essence"),
     "share_270": ("Thunderstorm!", STORM, SPARK, ("#ffffff", "#e0b8ff"), 15, "storm_essence"),
 }
@@ -61,7 +61,7 @@ def cry(width, _height, words, style, ornament, tones, row, emblem):
     emblems = (
         icon(emblem, width / 2 + side * (span / 2 + 21), 31, 40, side * 10) for side in (-1, 1)
     )
-    return group(*ornaments, *emblems, kit.text(words, width / 2, 30, CRY_SIZE, fit=span, **style))
+    return group(*ornaments, *emblems, kit.text(words, width / 2, 28, CRY_SIZE, fit=span, **style))
 
 
 def count(width, height, words, size, color):

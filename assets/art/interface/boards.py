@@ -65,14 +65,19 @@ def result_half(width, height):
     )
     corners = (stone(354, y, 40, 38, 1) + stud(374, y + 18, 9, palette.RED) for y in (3, 439))
     seam = fill(box(0, 14, 40, 452, 0), materials.PAPER)
-    sheet = parchment(paper, width, height, edge=0) + seam + sunken(paper, "#a86a28", 34)
+    shades = (
+        fill(box(0, 14, 376, 40, 0), ("#a86a28/.6", "#a86a28/0")),
+        fill(box(0, 436, 376, 30, 0), ("#a86a28/0", "#a86a28/.4")),
+        fill(box(336, 14, 40, 452, 0), ("#a86a28/0", "#a86a28/.45"), across=True),
+    )
+    sheet = group(parchment(paper, width, height, edge=0), seam, *shades)
     return group(folded_wing(), sheet, *rails, *post, *corners)
 
 
 def shop_card(width, height, wide):
     """Draws a card of the shop: title band, lit niche, a field for the amount, and a foot."""
     outer, inner = box(4, 4, width - 8, height - 11, 18), box(13, 13, width - 26, height - 29, 10)
-    niche, middle = box(20, 66, width - 40, 160, 14), width / 2
+    niche, middle = box(20, 66, width - 40, 149 if wide else 160, 14), width / 2
     tones = ("#40246e", "#8450b8") if wide else ("#173f6b", "#2f8fb0")
     plaque = box(30, 241, width - 60, 46, 12)
     light = rays(middle, 150, width * 0.62, "#fff0b8", 0.4) + glow(middle, 150, 85, "#fff0b8", 0.55)
@@ -125,11 +130,11 @@ def dragon_card(width, height):
 
 
 def stat_panel(width, height, dark, light, watermark):
-    """Draws the coloured panel behind a dragon's figures."""
-    panel = box(4, 9, width - 8, height - 15, 14)
-    mark = group(silhouette("#fff", moved(250, 180, watermark())), opacity=0.06)
-    foot = fill(box(0, 278, width, 100, 0), "#000", opacity=0.25)
-    inside = clipped(panel, mark, foot, stroke(f"M0 278H{width}", "#fff", 1, opacity=0.12))
+    """Draws the coloured panel behind a dragon's figures, set left to clear the skill texts."""
+    panel = box(4, 9, width - 30, height - 15, 14)
+    mark = group(silhouette("#fff", moved(270, 180, watermark())), opacity=0.06)
+    foot = fill(box(0, 296, width, 100, 0), "#000", opacity=0.25)
+    inside = clipped(panel, mark, foot, stroke(f"M0 296H{width}", "#fff", 1, opacity=0.12))
     return fill(panel, (light, dark)) + inside + sunken(panel, "#000", 14) + trim(panel, 2.5)
 
 
@@ -201,4 +206,4 @@ frame("ui_001", "newUI", 912, 400, dragon_card)
 frame("background", "achievement", 422, 600, achievements_half, trim=False)
 frame("achievement_fweew", "achievement", 840, 120, achievement_row)
 for name, look in STAT_PANELS.items():
-    frame(name, "newUI", 432, 376, stat_panel, *look)
+    frame(name, "newUI", 476, 376, stat_panel, *look)

@@ -64,7 +64,7 @@ def battle(width, _height, pressed):
     """Draws the crimson button that is gripped by talons."""
     outer = box(19, 8, 162, 62, 20)
     talons = (
-        moved(4, y, cel("M0-3Q6-10 15-7Q27-5 32 5Q20 0 13 6Q2 8 0-3Z", palette.BONE), turn=turn)
+        moved(4, y, cel("M0-2Q4-10 13-8Q25-6 29 6Q20 1 13 6Q2 8 0-2Z", palette.BONE), turn=turn)
         for y, turn in ((21, -8), (39, -3), (57, 2))
     )
     button = drop_shadow(outer, 4) + metal(outer, GOLD) + face(*BATTLE_FACE, CRIMSON, pressed)

@@ -71,9 +71,9 @@ def progress_rail(width, _height):
 
 
 def claw_marker(_width, _height):
-    """Draws the talon that travels under the rail."""
-    talon = cel("M14 2.5Q22 10 21 21H7Q12 13 14 2.5Z", palette.GOLD, data_line=1.8)
-    return talon + cel("M5 20Q14 16 23 20L22 25Q14 22 6 25Z", palette.RED, data_line=1.5)
+    """Draws the three talons that travel under the rail."""
+    talons = "M14 2.5Q18 8 17 15Q21 13 23 7Q27 16 21 22Q14 28 7 22Q1 16 5 7Q7 13 11 15Q10 8 14 2.5Z"
+    return cel(talons, palette.GOLD, data_line=1.8) + stud(14, 20, 2.4, palette.RED)
 
 
 def hurt_glow(width=240, height=200):

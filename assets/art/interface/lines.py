@@ -1,6 +1,6 @@
 """The styles of lettering, and ways to set lines of it."""
 
-from art import kit
+from art import kit, lettering
 
 CREAM = {"fill": ("#ffffff", "#ffe9b0"), "outline": "#47200e"}
 DIM = {"fill": ("#e2c79a", "#bf9a66"), "outline": "#3a1c0e"}
@@ -18,13 +18,22 @@ STORM = {"fill": ("#fbf0ff", "#d2a6ff", "#a262f5"), "outline": "#25104a"}
 
 _LEADING = 1.22
 _MARGIN = 2
+_ASCENT, _DESCENT = 0.38, 0.59  # From the middle of the capitals, in font sizes.
+_DESCENDING = "gjpqyQ"
 
 
 def label(width, height, words, size, style, anchor="middle"):
-    """Sets one line in a box, a little high so that descenders and the shadow fit."""
-    x = {"start": _MARGIN + size * 0.1, "middle": width / 2, "end": width - _MARGIN - size * 0.1}
-    y = height / 2 - min(2, max(0, size * 0.7 + 1.5 - height / 2))
-    return kit.text(words, x[anchor], y, size, fit=width - 2 * _MARGIN, anchor=anchor, **style)
+    """Sets one line in a box, raised or shrunk just enough for descenders and shadow to fit."""
+    edge = style.get("line", lettering.usual_line(size)) if style["outline"] else 0
+    descends = any(letter in _DESCENDING for letter in words)
+    above = size * _ASCENT + edge
+    below = size * (_DESCENT if descends else _ASCENT) + edge + style.get("shadow", edge * 0.7)
+    if above + below > height:
+        return label(width, height, words, size - 0.5, style, anchor)
+    inset = _MARGIN + edge
+    x = {"start": inset, "middle": width / 2, "end": width - inset}[anchor]
+    y = max(above, min(height / 2 - edge * 0.35, height - below))
+    return kit.text(words, x, y, size, fit=width - 2 * _MARGIN, anchor=anchor, **style)
 
 
 def paragraph(x, y, words, size, style=BROWN, fit=None, anchor="middle"):

@@ -20,7 +20,7 @@ from .paint import (
     polar,
     polygon,
 )
-from .paint import rays, scatter, stroke
+from .paint import rays, scatter, silhouette, stroke
 
 CONFETTI = (palette.RED, palette.GOLD, palette.BLUE, palette.GREEN, palette.PINK, palette.PURPLE)
 GIFT_GOODS = (("diamond", "50 diamonds"), ("coin", "50000 gold"), ("bomb", "5 bombs"))
@@ -57,7 +57,7 @@ def pause_offer(width, height, goods, words, color):
     title = kit.text(words, 200, 41, 31, fit=160, **GOLD)
     tag = ribbon(200, 79, 130, 32, "#4cb02c") + kit.text("Free", 200, 75, 20, **ON_GREEN)
     return (
-        plate + glow(66, 56, 50, "#ffe98a", 0.7) + moved(66, 88, goods(), scale=0.7) + title + tag
+        plate + glow(66, 56, 50, "#ffe98a", 0.7) + moved(66, 88, goods(), scale=0.66) + title + tag
     )
 
 
@@ -66,7 +66,7 @@ def dialog_offer(width, _height, goods, title, words):
     x = width / 2
     return group(
         shining(x, 108, 90),
-        moved(x, 160, goods(), scale=0.98),
+        moved(x, 160, goods(), scale=0.92),
         kit.text(title, x, 21, 36, **GOLD),
         free_tag(x + 128, 92),
         kit.text(words, x, 184, 23, fit=width - 4, **BROWN),
@@ -90,8 +90,10 @@ def spent_orb(x):
 
 
 def empty_rack(x):
-    """Draws a rack with no bombs in it."""
-    return ground_shadow(x, 104, 112) + icon("rack", x, 58, 220)
+    """Draws a rack that holds only the ghosts of bombs."""
+    ghosts = (icon("bomb", x + 4 + side * 55, 50, 66) for side in (-1, 0, 1))
+    faint = group(silhouette("#fffaf0", *ghosts), opacity=0.6)
+    return ground_shadow(x, 104, 112) + icon("rack", x, 58, 220) + faint
 
 
 def gift_goods(width, _height):
@@ -129,7 +131,7 @@ def prize_board(width, height):
         shining(x, 160, 115),
         moved(x - 8, 218, treasure.opened_gift(), scale=1.1),
         heading(x, 40, 320, "Prize Box", 36),
-        free_tag(x + 142, 180, 36),
+        free_tag(x - 146, 160, 36),
         kit.text("10000 gold + 4 bombs", x, 252, 30, **BROWN),
     )
 
@@ -146,7 +148,7 @@ def gifts_board(width, height):
         columns += [shining(x, 204, 100), moved(x, 268, goods(), scale=1.05)]
         columns.append(paragraph(x, 326, words, 24, fit=192))
     return (
-        moved(14, 12, board(width - 28, height - 12))
+        moved(14, 12, board(width - 28, height - 14))
         + group(*columns)
         + heading(width / 2, 44, 420, "Free Gifts", 44)
     )

@@ -8,7 +8,8 @@ import zlib
 from art import kit
 
 box = kit.rounded_box
-ICON_SIDE = 64
+SMALL_ICON = 36  # Points; narrower than this, an icon gives way to its simpler twin.
+SIMPLER_ICONS = {"coin": "coin_small"}
 
 
 def _attributes(values):
@@ -126,6 +127,7 @@ def silhouette(color, *markup):
 
 def icon(name, x, y, width, turn=0):
     """Centres a drawing from icons/ on (x, y), keeping its outline readable at any size."""
+    name = SIMPLER_ICONS.get(name, name) if width < SMALL_ICON else name
     source = kit.source(f"interface/icons/{name}.svg")
     own_width, own_height = map(float, re.search(r'viewBox="0 0 (\d+) (\d+)', source).groups())
     weight = (own_width / width) ** 0.45

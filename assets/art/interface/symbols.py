@@ -54,8 +54,8 @@ ICONS = {
     ),
 }
 
-COIN_STACK = [("coin_flat", 26 + index % 2 * 2, 50 - index * 8, 44) for index in range(5)]
-COINS = (*COIN_STACK, ("coin", 45, 44, 34))
+COIN_STACK = [("coin_flat", 26 + index % 2 * 2, 47 - index * 8, 44) for index in range(5)]
+COINS = (*COIN_STACK, ("coin", 45, 42, 34))
 
 # The achievement badges in order: the colour of the field, and the icons on it.
 BADGES = (

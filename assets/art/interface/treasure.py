@@ -234,8 +234,8 @@ def standing(width, height, draw, scale=1, margin=14):
 
 def gift_ribbon(width, _height):
     """Draws the label of the gift button."""
-    return ribbon(width / 2, 89, width - 6, 27) + kit.text(
-        "Free Gifts", width / 2, 86, 16, fit=70, **ON_RED
+    return ribbon(width / 2, 88, width - 6, 27) + kit.text(
+        "Free Gifts", width / 2, 85, 16, fit=70, **ON_RED
     )
 
 

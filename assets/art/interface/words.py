@@ -45,7 +45,7 @@ LABELS = {
         ("share_145", 124, 32, "You need ", 28, BROWN, "end"),
         ("share_146", 340, 48, "Not enough gold!", 38, GOLD),
         ("share_147", 300, 48, "Resetting...", 38, BROWN),
-        ("share_250", 150, 44, "To Battle!", 30, ON_RED),
+        ("share_250", 150, 44, "To Battle!", 28, ON_RED),
         ("share_265", 140, 44, "Start", 36, CREAM),
         ("share_271", 110, 32, "Claim", 26, ON_GREEN),
         ("share_303", 120, 32, "No thanks", 24, ON_GREEN),
@@ -209,6 +209,6 @@ for number, (dragon, style, skill, essence, origin) in DRAGONS.items():
     frame(f"ui_{number}03", "newUI", 340, 130, skill_text, SKILL_TEXTS[number])
     frame(f"ui_{number}04", "newUI", 140, 30, label, f"{essence} Essence", 24, style)
     frame(f"ui_{number}07", "newUI", 340, 130, advance_text, dragon, origin)
-frame("share_054", "share", 110, 44, centred, "Free|Diamonds", 18, ICE)
+frame("share_054", "share", 110, 44, centred, "Free|Diamonds", 18, CREAM)
 frame("share_136", "share", 380, 150, reset_warning)
 frame("share_157", "share", 240, 36, lambda *_: kit.text("You received:", 105, 17, 30, **BROWN))
