@@ -64,13 +64,12 @@ def result_half(width, height):
         for index, (_, _, tone) in enumerate(scatter(7, 8, 0, 0, 1, 1))
     )
     corners = (stone(354, y, 40, 38, 1) + stud(374, y + 18, 9, palette.RED) for y in (3, 439))
-    seam = fill(box(0, 14, 40, 452, 0), materials.PAPER)
     shades = (
         fill(box(0, 14, 376, 40, 0), ("#a86a28/.6", "#a86a28/0")),
         fill(box(0, 436, 376, 30, 0), ("#a86a28/0", "#a86a28/.4")),
         fill(box(336, 14, 40, 452, 0), ("#a86a28/0", "#a86a28/.45"), across=True),
     )
-    sheet = group(parchment(paper, width, height, edge=0), seam, *shades)
+    sheet = group(parchment(paper, width, height, edge=0), *shades)
     return group(folded_wing(), sheet, *rails, *post, *corners)
 
 
