@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Immortal.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -17,9 +19,7 @@ struct State {
 };
 
 State& state() {
-    // Never destroyed, so that destructors running at exit may still log.
-    static State& instance = *new State;
-    return instance;
+    return immortal<State>();
 }
 
 [[gnu::format(printf, 1, 0)]] std::string formatLine(const char* format, va_list arguments) {

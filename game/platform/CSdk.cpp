@@ -1,5 +1,7 @@
 #include "game/platform/CSdk.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "game/platform/CJavaHost.h"
 
 namespace {
@@ -10,6 +12,12 @@ CHost* s_pOtherHost = nullptr;
 
 void CSdk::setHost(CHost* host) {
     s_pOtherHost = host;
+}
+
+void CSdk::ExitCallBack(int code) {
+    engine::log::info("[CSdk::ExitCallBack] code=%d", code);
+    if (code == 0)
+        engine::Director::get().end();
 }
 
 CHost& CSdk::host() {

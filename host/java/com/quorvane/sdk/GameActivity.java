@@ -33,21 +33,21 @@ public final class GameActivity {
                 return;
             }
             instance = new GameActivity(options);
-            instance.run();
+            System.exit(instance.run());
         } catch (LaunchException e) {
             System.err.println("dragonward: " + e.getMessage());
             System.exit(1);
         }
     }
 
-    private void run() throws LaunchException, IOException {
+    private int run() throws LaunchException, IOException {
         Path packaged = findPackagedFiles();
         try (DataDirectory data = new DataDirectory(options.dataDirectory);
              GameWindow window = new GameWindow("Dragonward", options.width, options.height)) {
             System.loadLibrary("dragonward");
             nativeInitJNI(this);
             Runtime.getRuntime().addShutdownHook(new Thread(this::quitAndWait));
-            new GameRenderer(packaged, data.path(), this::quit)
+            return new GameRenderer(packaged, data.path(), this::quit)
                 .run(window, options.width, options.height);
         } finally {
             ended.countDown();

@@ -6,13 +6,13 @@ import java.util.Set;
 
 /** Drives the game library from a window: frames, touches, keys, background and foreground. */
 final class GameRenderer implements GameWindow.Listener {
-    // The library has the same codes in app/JniEntries.cpp.
+    // The library has the same codes in app/jni/RendererEntries.cpp.
     private static final int TOUCH_BEGAN = 0;
     private static final int TOUCH_MOVED = 1;
     private static final int TOUCH_ENDED = 2;
-    private static final int TOUCH_CANCELLED = 3;
     private static final int KEY_BACK = 0;
     private static final int KEY_MENU = 1;
+    private static final int STILL_RUNNING = -1;
 
     private final Path packagedDirectory;
     private final Path writableDirectory;
@@ -26,11 +26,18 @@ final class GameRenderer implements GameWindow.Listener {
         this.quit = quit;
     }
 
-    /** Plays until the game ends. It is laid out for the given size, and scaled to any other. */
-    void run(GameWindow window, int width, int height) {
+    /**
+     * Plays until the game ends, and returns its exit status. The game is laid out for the given
+     * size, and scaled to any other.
+     */
+    int run(GameWindow window, int width, int height) {
         nativeInit(width, height);
         FramePacer pacer = new FramePacer();
-        while (nativeDrawFrame(window.width(), window.height())) {
+        while (true) {
+            int status = nativeDrawFrame(window.width(), window.height());
+            if (status != STILL_RUNNING) {
+                return status;
+            }
             if (!inBackground) {
                 window.present();
             }
@@ -86,8 +93,7 @@ final class GameRenderer implements GameWindow.Listener {
             return;
         }
         inBackground = true;
-        // Their release would never reach a hidden window, and the dragon would go on firing.
-        fingersDown.forEach(finger -> nativeTouch(TOUCH_CANCELLED, finger, 0, 0));
+        // The library cancels these touches: their release may never reach a hidden window.
         fingersDown.clear();
         nativePause();
     }
@@ -107,8 +113,8 @@ final class GameRenderer implements GameWindow.Listener {
 
     private native void nativeInit(int width, int height);
 
-    /** Runs one frame on a surface of the given size. Returns false once the game has ended. */
-    private native boolean nativeDrawFrame(int width, int height);
+    /** Runs one frame on a surface of the given size. Returns STILL_RUNNING or an exit status. */
+    private native int nativeDrawFrame(int width, int height);
 
     private native void nativePause();
 
