@@ -3,17 +3,12 @@
 #include <stdexcept>
 
 namespace host {
-namespace {
-
-/// With no display to be found SDL falls back on a driver that shows nothing, unless asked to.
-bool runsUnseen() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-}
-
-} // namespace
 
 Window::Video::Video() {
+    // Left to itself SDL falls back on a driver that shows nothing, and its look for Wayland prints
+    // a complaint when nobody is logged in. SDL_VIDEODRIVER in the environment still overrides
+    // this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     // Java turns signals into an orderly quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The mouse and the fingers are both read, so neither may imitate the other.
@@ -24,11 +19,9 @@ Window::Video::Video() {
     // The desktop would otherwise file the window under "java".
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "dragonward", /*overwrite=*/0);
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || runsUnseen()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(
             "no display was found; start the game from a desktop, or set DISPLAY");
-    }
 }
 
 Window::Video::~Video() {

@@ -19,6 +19,7 @@ class HostTest(unittest.TestCase):
 
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="drägon ward ")))
+        self.game = None
         self.data = self.home / ".local/share/dragonward"
         server = self.spawn(
             ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"],
@@ -45,9 +46,9 @@ class HostTest(unittest.TestCase):
 
     def start(self, *options, **environment):
         """Launches the game and waits until it is up."""
-        game = self.launch(*options, **environment)
+        self.game = self.launch(*options, **environment)
         self.await_log("[CAnalytics::start]")
-        return game
+        return self.game
 
     def finish(self, game):
         """The exit status and the lines that reached the terminal."""
@@ -61,12 +62,14 @@ class HostTest(unittest.TestCase):
     def await_log(self, text):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while text not in self.read_log():
+            if self.game.poll() is not None:
+                self.fail(f"the game ended early: {self.finish(self.game)}")
             self.assertLess(time.monotonic(), deadline, f"no {text} in:\n{self.read_log()}")
             time.sleep(0.02)
 
     def on_window(self, *commands):
         """Runs xdotool commands, in which %1 is the game's window."""
-        search = ["xdotool", "search", "--name", "^Dragonward$"]
+        search = ["xdotool", "search", "--class", "dragonward"]
         words = " ".join(commands).split()
         return subprocess.check_output(search + words, env=self.environment, text=True)
 
