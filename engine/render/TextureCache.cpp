@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <SDL_thread.h>
+
 namespace engine {
 namespace {
 
@@ -47,8 +49,13 @@ void TextureCache::loadAsync(const std::string& name, Arrival arrival) {
 
 void TextureCache::decodeNext() {
     if (!m_requests.empty() && !find(m_requests.front().name)) {
-        m_decoding = std::async(std::launch::async, chooseDecoder(),
-                                Files::packagedPath(m_requests.front().name));
+        m_decoding = std::async(std::launch::async, [decode = chooseDecoder(),
+                                                     path = Files::packagedPath(
+                                                         m_requests.front().name)] {
+            std::optional<Image> image = decode(path);
+            SDL_TLSCleanup(); // SDL frees a failure's text only for threads that it started itself.
+            return image;
+        });
     }
 }
 
