@@ -1,10 +1,11 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 1, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 3, "path": ["1_1_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 3, "path": ["1_1_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 28, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 1, "path": ["1_1_1", "1_1_2"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 4, "path": ["1_1_a", "1_1_b"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 4, "path": ["1_1_1", "1_1_2"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 1, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 5, "path": ["1_1_1", "1_1_2"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 29, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 1, "path": ["1_1_1", "1_1_2"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 1, "monsterGrade": 1, "count": 5, "path": ["1_1_a", "1_1_b"]}
+  {"time": 3,  "monsterId": 1,  "count": 3, "timeInterval": 3,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_1"]},
+  {"time": 14, "monsterId": 1,  "count": 5, "timeInterval": 1.8, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_1"]},
+  {"time": 27, "monsterId": 1,  "count": 3, "timeInterval": 2,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_2"]},
+  {"time": 38, "monsterId": 8,  "count": 5, "timeInterval": 1.2, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_1"]},
+  {"time": 43, "monsterId": 2,  "count": 2, "timeInterval": 2,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_a"]},
+  {"time": 47, "monsterId": 2,  "count": 2, "timeInterval": 2,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_b"]},
+  {"time": 52, "monsterId": 28, "count": 1, "timeInterval": 0,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_2"]},
+  {"time": 56, "monsterId": 1,  "count": 8, "timeInterval": 1,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_1"]},
+  {"time": 60, "monsterId": 8,  "count": 6, "timeInterval": 1.3, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["1_1_2"]}
 ]

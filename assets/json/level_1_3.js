@@ -1,10 +1,14 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 1, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 3, "path": ["1_3_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 3, "path": ["1_3_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 30, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 1, "path": ["1_3_1", "1_3_2"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 4, "path": ["1_3_a", "1_3_b", "1_3_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 1, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 4, "path": ["1_3_1", "1_3_2"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 5, "path": ["1_3_1", "1_3_2"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 28, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 1, "path": ["1_3_1", "1_3_2"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 3, "monsterGrade": 1, "count": 5, "path": ["1_3_a", "1_3_b", "1_3_c"]}
+  {"time": 2,  "monsterId": 2,  "count": 4, "timeInterval": 1.5, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_c"]},
+  {"time": 7,  "monsterId": 1,  "count": 5, "timeInterval": 1.3, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_1"]},
+  {"time": 14, "monsterId": 4,  "count": 2, "timeInterval": 3,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_2"]},
+  {"time": 18, "monsterId": 2,  "count": 5, "timeInterval": 1,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_b"]},
+  {"time": 30, "monsterId": 2,  "count": 6, "timeInterval": 1,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_c"]},
+  {"time": 33, "monsterId": 4,  "count": 2, "timeInterval": 3,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_1"]},
+  {"time": 38, "monsterId": 8,  "count": 7, "timeInterval": 0.9, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_2"]},
+  {"time": 50, "monsterId": 28, "count": 1, "timeInterval": 0,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_1"]},
+  {"time": 54, "monsterId": 2,  "count": 8, "timeInterval": 0.9, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_a"]},
+  {"time": 57, "monsterId": 5,  "count": 2, "timeInterval": 4,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_2"]},
+  {"time": 59, "monsterId": 2,  "count": 6, "timeInterval": 1,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_c"]},
+  {"time": 63, "monsterId": 2,  "count": 7, "timeInterval": 0.9, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["1_3_b"]}
 ]

@@ -1,11 +1,17 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 4, "path": ["1_5_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 5, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 4, "path": ["1_5_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 29, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 1, "path": ["1_5_1", "1_5_2", "1_5_3"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 5, "path": ["1_5_a", "1_5_b", "1_5_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 1, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 5, "path": ["1_5_1", "1_5_2", "1_5_3"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 6, "path": ["1_5_1", "1_5_2", "1_5_3"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 30, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 1, "path": ["1_5_1", "1_5_2", "1_5_3"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 12, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 6, "path": ["1_5_a", "1_5_b", "1_5_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 11, "monsterType": 1, "monsterLevel": 5, "monsterGrade": 1, "count": 7, "path": ["1_5_1", "1_5_2", "1_5_3"]}
+  {"time": 2,  "monsterId": 8,  "count": 10, "timeInterval": 0.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_2"]},
+  {"time": 10, "monsterId": 8,  "count": 10, "timeInterval": 0.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_1"]},
+  {"time": 17, "monsterId": 5,  "count": 2,  "timeInterval": 2,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_3"]},
+  {"time": 20, "monsterId": 2,  "count": 5,  "timeInterval": 1,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_b"]},
+  {"time": 30, "monsterId": 28, "count": 1,  "timeInterval": 0,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_2"]},
+  {"time": 33, "monsterId": 8,  "count": 14, "timeInterval": 0.5, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_3"]},
+  {"time": 38, "monsterId": 4,  "count": 3,  "timeInterval": 2,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_1"]},
+  {"time": 42, "monsterId": 2,  "count": 6,  "timeInterval": 0.8, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_c"]},
+  {"time": 46, "monsterId": 30, "count": 1,  "timeInterval": 0,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_1"]},
+  {"time": 56, "monsterId": 28, "count": 2,  "timeInterval": 3,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_2"]},
+  {"time": 61, "monsterId": 8,  "count": 16, "timeInterval": 0.5, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_1"]},
+  {"time": 63, "monsterId": 1,  "count": 10, "timeInterval": 0.9, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_2"]},
+  {"time": 67, "monsterId": 8,  "count": 16, "timeInterval": 0.5, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_3"]},
+  {"time": 70, "monsterId": 5,  "count": 3,  "timeInterval": 2,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_2"]},
+  {"time": 74, "monsterId": 2,  "count": 6,  "timeInterval": 0.7, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["1_5_a"]}
 ]

@@ -1,12 +1,18 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 4, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 5, "path": ["1_9_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 18, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 5, "path": ["1_9_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 30, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 1, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 2, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 6, "path": ["1_9_a", "1_9_b", "1_9_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 8, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 6, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 5, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 7, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 28, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 1, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 12, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 7, "path": ["1_9_a", "1_9_b", "1_9_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 4, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 8, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]},
-  {"time": 82, "timeInterval": 1.5, "monsterId": 18, "monsterType": 1, "monsterLevel": 9, "monsterGrade": 1, "count": 8, "path": ["1_9_1", "1_9_2", "1_9_3", "1_9_4", "1_9_5", "1_9_6"]}
+  {"time": 2,  "monsterId": 5,  "count": 4, "timeInterval": 1.8, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_4"]},
+  {"time": 8,  "monsterId": 8,  "count": 8, "timeInterval": 0.6, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_6"]},
+  {"time": 14, "monsterId": 5,  "count": 4, "timeInterval": 1.8, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_2"]},
+  {"time": 20, "monsterId": 2,  "count": 7, "timeInterval": 0.7, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_b"]},
+  {"time": 24, "monsterId": 30, "count": 1, "timeInterval": 0,   "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_3"]},
+  {"time": 35, "monsterId": 4,  "count": 4, "timeInterval": 1.5, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_3"]},
+  {"time": 38, "monsterId": 11, "count": 3, "timeInterval": 1.6, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_1"]},
+  {"time": 43, "monsterId": 12, "count": 4, "timeInterval": 1.5, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_c"]},
+  {"time": 48, "monsterId": 1,  "count": 8, "timeInterval": 0.7, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_5"]},
+  {"time": 53, "monsterId": 29, "count": 1, "timeInterval": 0,   "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_4"]},
+  {"time": 64, "monsterId": 28, "count": 1, "timeInterval": 0,   "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_2"]},
+  {"time": 67, "monsterId": 5,  "count": 8, "timeInterval": 1.4, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_2", "1_9_4"]},
+  {"time": 71, "monsterId": 8,  "count": 8, "timeInterval": 0.6, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_1"]},
+  {"time": 77, "monsterId": 18, "count": 2, "timeInterval": 3,   "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_4"]},
+  {"time": 80, "monsterId": 8,  "count": 8, "timeInterval": 0.6, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_6"]},
+  {"time": 85, "monsterId": 2,  "count": 8, "timeInterval": 0.6, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["1_9_a"]}
 ]

@@ -1,10 +1,15 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 3, "path": ["2_1_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 3, "path": ["2_1_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 31, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 1, "path": ["2_1_1", "2_1_2"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 4, "path": ["2_1_a", "2_1_b", "2_1_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 4, "path": ["2_1_1", "2_1_2"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 5, "path": ["2_1_1", "2_1_2"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 32, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 1, "path": ["2_1_1", "2_1_2"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 13, "monsterGrade": 1, "count": 5, "path": ["2_1_a", "2_1_b", "2_1_c"]}
+  {"time": 2,  "monsterId": 3,  "count": 7,  "timeInterval": 1.2, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_1"]},
+  {"time": 10, "monsterId": 7,  "count": 3,  "timeInterval": 2,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_2"]},
+  {"time": 18, "monsterId": 6,  "count": 5,  "timeInterval": 1.1, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_a"]},
+  {"time": 24, "monsterId": 3,  "count": 6,  "timeInterval": 1,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_2"]},
+  {"time": 35, "monsterId": 7,  "count": 4,  "timeInterval": 2,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_1"]},
+  {"time": 38, "monsterId": 6,  "count": 6,  "timeInterval": 1,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_c"]},
+  {"time": 45, "monsterId": 14, "count": 2,  "timeInterval": 3,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_2"]},
+  {"time": 50, "monsterId": 6,  "count": 5,  "timeInterval": 1,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_b"]},
+  {"time": 58, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_2"]},
+  {"time": 61, "monsterId": 3,  "count": 12, "timeInterval": 0.8, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_1"]},
+  {"time": 64, "monsterId": 14, "count": 3,  "timeInterval": 2.5, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_1"]},
+  {"time": 69, "monsterId": 3,  "count": 8,  "timeInterval": 0.9, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_2"]},
+  {"time": 74, "monsterId": 6,  "count": 6,  "timeInterval": 0.9, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_a", "2_1_b"]}
 ]

@@ -1,10 +1,16 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 3, "path": ["2_2_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 3, "path": ["2_2_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 32, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 1, "path": ["2_2_1", "2_2_2", "2_2_3"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 4, "path": ["2_2_a", "2_2_b", "2_1_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 4, "path": ["2_2_1", "2_2_2", "2_2_3"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 5, "path": ["2_2_1", "2_2_2", "2_2_3"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 33, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 1, "path": ["2_2_1", "2_2_2", "2_2_3"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 14, "monsterGrade": 1, "count": 5, "path": ["2_2_a", "2_2_b", "2_1_c"]}
+  {"time": 2,  "monsterId": 6,  "count": 6, "timeInterval": 0.9, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_a"]},
+  {"time": 9,  "monsterId": 6,  "count": 6, "timeInterval": 0.9, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_b"]},
+  {"time": 13, "monsterId": 14, "count": 3, "timeInterval": 2,   "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_2"]},
+  {"time": 20, "monsterId": 7,  "count": 4, "timeInterval": 1.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_1"]},
+  {"time": 33, "monsterId": 6,  "count": 8, "timeInterval": 0.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_1_c"]},
+  {"time": 37, "monsterId": 3,  "count": 8, "timeInterval": 0.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_3"]},
+  {"time": 43, "monsterId": 7,  "count": 4, "timeInterval": 1.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_2"]},
+  {"time": 48, "monsterId": 32, "count": 1, "timeInterval": 0,   "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_1"]},
+  {"time": 58, "monsterId": 31, "count": 1, "timeInterval": 0,   "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_3"]},
+  {"time": 60, "monsterId": 14, "count": 5, "timeInterval": 1.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_2"]},
+  {"time": 64, "monsterId": 6,  "count": 8, "timeInterval": 0.7, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_a"]},
+  {"time": 70, "monsterId": 3,  "count": 8, "timeInterval": 0.8, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_1"]},
+  {"time": 74, "monsterId": 6,  "count": 8, "timeInterval": 0.7, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_b"]},
+  {"time": 79, "monsterId": 14, "count": 2, "timeInterval": 2,   "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["2_2_3"]}
 ]

@@ -1,10 +1,17 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 3, "path": ["2_3_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 3, "path": ["2_3_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 33, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 1, "path": ["2_3_1", "2_3_2", "2_3_3", "2_3_4"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 4, "path": ["2_3_a", "2_3_b", "2_3_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 4, "path": ["2_3_1", "2_3_2", "2_3_3", "2_3_4"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 5, "path": ["2_3_1", "2_3_2", "2_3_3", "2_3_4"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 31, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 1, "path": ["2_3_1", "2_3_2", "2_3_3", "2_3_4"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 15, "monsterGrade": 1, "count": 5, "path": ["2_3_a", "2_3_b", "2_3_c"]}
+  {"time": 2,  "monsterId": 3,  "count": 10, "timeInterval": 0.7, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_3"]},
+  {"time": 8,  "monsterId": 22, "count": 2,  "timeInterval": 3,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
+  {"time": 15, "monsterId": 7,  "count": 4,  "timeInterval": 1.6, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
+  {"time": 22, "monsterId": 3,  "count": 6,  "timeInterval": 0.8, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_4"]},
+  {"time": 33, "monsterId": 22, "count": 3,  "timeInterval": 2.2, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_3"]},
+  {"time": 37, "monsterId": 6,  "count": 7,  "timeInterval": 0.8, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_b"]},
+  {"time": 43, "monsterId": 7,  "count": 5,  "timeInterval": 1.5, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
+  {"time": 48, "monsterId": 6,  "count": 6,  "timeInterval": 0.8, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_c"]},
+  {"time": 52, "monsterId": 33, "count": 1,  "timeInterval": 0,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
+  {"time": 61, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
+  {"time": 63, "monsterId": 22, "count": 4,  "timeInterval": 2,   "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
+  {"time": 64, "monsterId": 3,  "count": 14, "timeInterval": 0.6, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_3"]},
+  {"time": 72, "monsterId": 14, "count": 4,  "timeInterval": 1.6, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
+  {"time": 77, "monsterId": 3,  "count": 8,  "timeInterval": 0.7, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_4"]},
+  {"time": 82, "monsterId": 6,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_a"]}
 ]

@@ -1,11 +1,18 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 4, "path": ["2_4_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 4, "path": ["2_4_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 31, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 1, "path": ["2_4_1", "2_4_2", "2_4_3", "2_4_4"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 5, "path": ["2_4_a", "2_4_b", "2_4_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 5, "path": ["2_4_1", "2_4_2", "2_4_3", "2_4_4"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 6, "path": ["2_4_1", "2_4_2", "2_4_3", "2_4_4"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 32, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 1, "path": ["2_4_1", "2_4_2", "2_4_3", "2_4_4"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 6, "path": ["2_4_a", "2_4_b", "2_4_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 16, "monsterGrade": 1, "count": 7, "path": ["2_4_1", "2_4_2", "2_4_3", "2_4_4"]}
+  {"time": 2,  "monsterId": 15, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 6,  "monsterId": 3,  "count": 7,  "timeInterval": 0.8, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 14, "monsterId": 7,  "count": 4,  "timeInterval": 1.5, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_3"]},
+  {"time": 20, "monsterId": 6,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_b"]},
+  {"time": 31, "monsterId": 15, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_3"]},
+  {"time": 35, "monsterId": 14, "count": 4,  "timeInterval": 1.6, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_3"]},
+  {"time": 41, "monsterId": 7,  "count": 4,  "timeInterval": 1.5, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_1"]},
+  {"time": 46, "monsterId": 6,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_c"]},
+  {"time": 50, "monsterId": 32, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 61, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_3"]},
+  {"time": 62, "monsterId": 15, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_4"]},
+  {"time": 64, "monsterId": 15, "count": 1,  "timeInterval": 0,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 68, "monsterId": 3,  "count": 10, "timeInterval": 0.7, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_4"]},
+  {"time": 72, "monsterId": 22, "count": 3,  "timeInterval": 2,   "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 77, "monsterId": 3,  "count": 8,  "timeInterval": 0.7, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_1"]},
+  {"time": 83, "monsterId": 6,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_a"]}
 ]

@@ -1,11 +1,18 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 4, "path": ["2_5_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 4, "path": ["2_5_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 32, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 1, "path": ["2_5_1", "2_5_2", "2_5_3", "2_5_4"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 5, "path": ["2_5_a", "2_5_b", "2_5_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 5, "path": ["2_5_1", "2_5_2", "2_5_3", "2_5_4"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 6, "path": ["2_5_1", "2_5_2", "2_5_3", "2_5_4"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 33, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 1, "path": ["2_5_1", "2_5_2", "2_5_3", "2_5_4"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 19, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 6, "path": ["2_5_a", "2_5_b", "2_5_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 22, "monsterType": 1, "monsterLevel": 17, "monsterGrade": 1, "count": 7, "path": ["2_5_1", "2_5_2", "2_5_3", "2_5_4"]}
+  {"time": 2,  "monsterId": 19, "count": 2,  "timeInterval": 3,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_c"]},
+  {"time": 5,  "monsterId": 3,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_4"]},
+  {"time": 11, "monsterId": 3,  "count": 7,  "timeInterval": 0.7, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_1"]},
+  {"time": 17, "monsterId": 7,  "count": 5,  "timeInterval": 1.4, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_3"]},
+  {"time": 23, "monsterId": 19, "count": 2,  "timeInterval": 2,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_a"]},
+  {"time": 34, "monsterId": 14, "count": 4,  "timeInterval": 1.4, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_2"]},
+  {"time": 39, "monsterId": 19, "count": 3,  "timeInterval": 1.8, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_b"]},
+  {"time": 44, "monsterId": 7,  "count": 5,  "timeInterval": 1.4, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_2"]},
+  {"time": 49, "monsterId": 6,  "count": 8,  "timeInterval": 0.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_c"]},
+  {"time": 54, "monsterId": 32, "count": 1,  "timeInterval": 0,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_3"]},
+  {"time": 64, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_2"]},
+  {"time": 67, "monsterId": 19, "count": 4,  "timeInterval": 1.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_a"]},
+  {"time": 69, "monsterId": 3,  "count": 10, "timeInterval": 0.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_3"]},
+  {"time": 75, "monsterId": 22, "count": 3,  "timeInterval": 1.8, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_4"]},
+  {"time": 79, "monsterId": 19, "count": 4,  "timeInterval": 1.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_b"]},
+  {"time": 83, "monsterId": 3,  "count": 10, "timeInterval": 0.6, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_1"]}
 ]

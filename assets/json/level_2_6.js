@@ -1,11 +1,17 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 4, "path": ["2_6_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 4, "path": ["2_6_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 33, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 1, "path": ["2_6_1", "2_6_2", "2_6_3", "2_6_4"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 5, "path": ["2_6_a", "2_6_b", "2_6_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 3, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 5, "path": ["2_6_1", "2_6_2", "2_6_3", "2_6_4"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 6, "path": ["2_6_1", "2_6_2", "2_6_3", "2_6_4"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 31, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 1, "path": ["2_6_1", "2_6_2", "2_6_3", "2_6_4"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 19, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 6, "path": ["2_6_a", "2_6_b", "2_6_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 22, "monsterType": 1, "monsterLevel": 18, "monsterGrade": 1, "count": 7, "path": ["2_6_1", "2_6_2", "2_6_3", "2_6_4"]}
+  {"time": 2,  "monsterId": 7,  "count": 7,  "timeInterval": 1.2, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2", "2_6_3"]},
+  {"time": 10, "monsterId": 3,  "count": 8,  "timeInterval": 0.6, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_1"]},
+  {"time": 16, "monsterId": 7,  "count": 5,  "timeInterval": 1.2, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_4"]},
+  {"time": 22, "monsterId": 6,  "count": 8,  "timeInterval": 0.6, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_a"]},
+  {"time": 33, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2"]},
+  {"time": 36, "monsterId": 7,  "count": 10, "timeInterval": 0.9, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2", "2_6_3"]},
+  {"time": 42, "monsterId": 19, "count": 3,  "timeInterval": 1.8, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_c"]},
+  {"time": 47, "monsterId": 14, "count": 4,  "timeInterval": 1.4, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_1"]},
+  {"time": 52, "monsterId": 6,  "count": 7,  "timeInterval": 0.6, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_b"]},
+  {"time": 63, "monsterId": 31, "count": 2,  "timeInterval": 3,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2", "2_6_3"]},
+  {"time": 66, "monsterId": 15, "count": 2,  "timeInterval": 4,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2", "2_6_3"]},
+  {"time": 68, "monsterId": 7,  "count": 8,  "timeInterval": 1,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_1", "2_6_4"]},
+  {"time": 75, "monsterId": 3,  "count": 14, "timeInterval": 0.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_2", "2_6_3"]},
+  {"time": 80, "monsterId": 22, "count": 4,  "timeInterval": 1.6, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_1", "2_6_4"]},
+  {"time": 85, "monsterId": 6,  "count": 10, "timeInterval": 0.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["2_6_a", "2_6_b"]}
 ]

@@ -1,11 +1,18 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 22, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 4, "path": ["2_7_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 15, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 4, "path": ["2_7_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 31, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 1, "path": ["2_7_1", "2_7_2", "2_7_3", "2_7_4"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 6, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 5, "path": ["2_7_a", "2_7_b", "2_7_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 14, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 5, "path": ["2_7_1", "2_7_2", "2_7_3", "2_7_4"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 7, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 6, "path": ["2_7_1", "2_7_2", "2_7_3", "2_7_4"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 32, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 1, "path": ["2_7_1", "2_7_2", "2_7_3", "2_7_4"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 19, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 6, "path": ["2_7_a", "2_7_b", "2_7_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 15, "monsterType": 1, "monsterLevel": 19, "monsterGrade": 1, "count": 7, "path": ["2_7_1", "2_7_2", "2_7_3", "2_7_4"]}
+  {"time": 2,  "monsterId": 3,  "count": 10, "timeInterval": 0.6, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_2"]},
+  {"time": 8,  "monsterId": 23, "count": 1,  "timeInterval": 0,   "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_4"]},
+  {"time": 13, "monsterId": 7,  "count": 5,  "timeInterval": 1.2, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_3"]},
+  {"time": 19, "monsterId": 23, "count": 1,  "timeInterval": 0,   "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_1"]},
+  {"time": 22, "monsterId": 6,  "count": 8,  "timeInterval": 0.6, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_b"]},
+  {"time": 33, "monsterId": 14, "count": 5,  "timeInterval": 1.2, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_3"]},
+  {"time": 38, "monsterId": 23, "count": 2,  "timeInterval": 2.5, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_1"]},
+  {"time": 43, "monsterId": 7,  "count": 5,  "timeInterval": 1.2, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_2"]},
+  {"time": 48, "monsterId": 19, "count": 4,  "timeInterval": 1.5, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_c"]},
+  {"time": 54, "monsterId": 32, "count": 1,  "timeInterval": 0,   "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_2"]},
+  {"time": 65, "monsterId": 31, "count": 1,  "timeInterval": 0,   "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_3"]},
+  {"time": 67, "monsterId": 3,  "count": 14, "timeInterval": 0.5, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_2"]},
+  {"time": 70, "monsterId": 23, "count": 3,  "timeInterval": 2.2, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_4"]},
+  {"time": 76, "monsterId": 6,  "count": 10, "timeInterval": 0.5, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_a"]},
+  {"time": 80, "monsterId": 23, "count": 3,  "timeInterval": 2.2, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_1"]},
+  {"time": 85, "monsterId": 22, "count": 4,  "timeInterval": 1.4, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["2_7_3"]}
 ]

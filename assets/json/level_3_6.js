@@ -1,11 +1,19 @@
 [
-  {"time": 5, "timeInterval": 1.5, "monsterId": 16, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 4, "path": ["3_6_1"]},
-  {"time": 16, "timeInterval": 1.5, "monsterId": 10, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 4, "path": ["3_6_2"]},
-  {"time": 23, "timeInterval": 1.5, "monsterId": 36, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 1, "path": ["3_6_1", "3_6_2", "3_6_3"]},
-  {"time": 27, "timeInterval": 1.5, "monsterId": 13, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 5, "path": ["3_6_a", "3_6_b", "3_6_c"]},
-  {"time": 38, "timeInterval": 1.5, "monsterId": 9, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 5, "path": ["3_6_1", "3_6_2", "3_6_3"]},
-  {"time": 49, "timeInterval": 1.5, "monsterId": 16, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 6, "path": ["3_6_1", "3_6_2", "3_6_3"]},
-  {"time": 56, "timeInterval": 1.5, "monsterId": 34, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 1, "path": ["3_6_1", "3_6_2", "3_6_3"]},
-  {"time": 60, "timeInterval": 1.5, "monsterId": 20, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 6, "path": ["3_6_a", "3_6_b", "3_6_c"]},
-  {"time": 71, "timeInterval": 1.5, "monsterId": 17, "monsterType": 1, "monsterLevel": 30, "monsterGrade": 1, "count": 7, "path": ["3_6_1", "3_6_2", "3_6_3"]}
+  {"time": 2,  "monsterId": 20, "count": 2,  "timeInterval": 3,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_c"]},
+  {"time": 5,  "monsterId": 9,  "count": 12, "timeInterval": 0.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_2"]},
+  {"time": 13, "monsterId": 10, "count": 5,  "timeInterval": 1.1, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_1"]},
+  {"time": 19, "monsterId": 20, "count": 3,  "timeInterval": 1.6, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_b"]},
+  {"time": 31, "monsterId": 21, "count": 2,  "timeInterval": 4,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_2"]},
+  {"time": 35, "monsterId": 20, "count": 4,  "timeInterval": 1.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_c"]},
+  {"time": 42, "monsterId": 26, "count": 4,  "timeInterval": 1.2, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_3"]},
+  {"time": 47, "monsterId": 10, "count": 5,  "timeInterval": 1.1, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_1"]},
+  {"time": 52, "monsterId": 13, "count": 10, "timeInterval": 0.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_a"]},
+  {"time": 57, "monsterId": 35, "count": 1,  "timeInterval": 0,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_2"]},
+  {"time": 68, "monsterId": 34, "count": 1,  "timeInterval": 0,   "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_1"]},
+  {"time": 70, "monsterId": 16, "count": 6,  "timeInterval": 1.3, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_2"]},
+  {"time": 73, "monsterId": 20, "count": 5,  "timeInterval": 1.4, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_c"]},
+  {"time": 79, "monsterId": 9,  "count": 14, "timeInterval": 0.4, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_1"]},
+  {"time": 84, "monsterId": 20, "count": 4,  "timeInterval": 1.4, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_b"]},
+  {"time": 89, "monsterId": 9,  "count": 8,  "timeInterval": 0.5, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_3"]},
+  {"time": 93, "monsterId": 20, "count": 3,  "timeInterval": 1.4, "monsterLevel": 6, "monsterGrade": 0, "monsterType": 1, "path": ["3_6_a"]}
 ]
