@@ -1,0 +1,40 @@
+#pragma once
+
+#include "libQel/widget/CTrack.h"
+
+namespace qel {
+
+/// A bar that shows a value within a range, 0 to 100 at first, and that a finger can set. For a
+/// bar that only shows, turn its touch off. The thumb is placed from the slider's origin, which is
+/// the middle of the bar.
+class CSlider : public CTrack {
+public:
+    static CSlider* create(const std::string& backgroundFrame, const std::string& progressFrame,
+                           const std::string& thumbFrame = {}) {
+        return engine::create<CSlider>(backgroundFrame, progressFrame, thumbFrame);
+    }
+    bool init(const std::string& backgroundFrame, const std::string& progressFrame,
+              const std::string& thumbFrame = {});
+
+    /// Clamps to the range.
+    void setValue(float value);
+    float getValue() const { return m_fValue; }
+    void plusValue(float amount) { setValue(m_fValue + amount); }
+    void minusValue(float amount) { setValue(m_fValue - amount); }
+    void setValueByTouch(const engine::Touch& touch);
+
+    /// A new range leaves the value as it is.
+    void setMinValue(float value);
+    float getMinValue() const { return m_fMinValue; }
+    void setMaxValue(float value);
+    float getMaxValue() const { return m_fMaxValue; }
+
+    void refresh() override;
+
+private:
+    float m_fValue = 0.0f;
+    float m_fMinValue = 0.0f;
+    float m_fMaxValue = 100.0f;
+};
+
+} // namespace qel
