@@ -22,6 +22,12 @@ def parse_arguments():
     parser.add_argument("--out", type=Path, default=TOOLS.parent / "build/release/assets")
     parser.add_argument("--cache", type=Path, default=TOOLS.parent / "build/asset-cache")
     parser.add_argument("--sources", type=Path, default=TOOLS.parent / "assets")
+    parser.add_argument(
+        "--levels",
+        type=Path,
+        default=TOOLS.parent / "game/levels/data",
+        help="the level files to watch, since the map is drawn from them",
+    )
     parser.add_argument("--no-sound", action="store_true", help="leave the sounds as they are")
     return parser.parse_args()
 
@@ -51,7 +57,12 @@ def build_art(options):
     """Brings everything but the sounds up to date."""
     art, tables, stamp = options.sources / "art", options.sources / "json", options.out / STAMP
     tools_digest = digest_folder(TOOLS / "art")
-    inputs = [tools_digest, digest_folder(art), digest_folder(tables)]
+    inputs = [
+        tools_digest,
+        digest_folder(art),
+        digest_folder(tables),
+        digest_folder(options.levels),
+    ]
     if stamp.is_file() and stamp.read_text() == json.dumps([inputs, built_files(options.out)]):
         return
     os.environ["OPENBLAS_NUM_THREADS"] = "1"  # The pipeline already fills every processor.

@@ -33,6 +33,7 @@ class BuildAssetsTest(unittest.TestCase):
 
     def build(self, succeeds=True):
         places = [f"--{name}={self.root / name}" for name in ("sources", "out", "cache")]
+        places.append(f"--levels={self.root / 'sources/levels'}")
         command = [sys.executable, "-B", BUILDER, "--no-sound", *places]
         result = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(result.returncode == 0, succeeds, result.stderr)
@@ -78,6 +79,18 @@ class BuildAssetsTest(unittest.TestCase):
             self.assertIn("drawing 1/1", self.build())
             self.assertEqual(self.frame(name)[1].getpixel((25, 10)), BLUE)
         self.assertEqual(self.build(), "")
+
+    def test_a_change_of_game_data_redraws_what_reads_it(self):
+        level = self.write("levels/first.json", square("red"))
+        self.write(
+            "art/a/reader.py",
+            "from art import kit\n"
+            f"kit.frame('read', 'things', lambda: open({str(level)!r}).read())",
+        )
+        self.build()
+        self.write("levels/first.json", square("blue"))
+        self.build()
+        self.assertEqual(self.frame("read.png")[1].getpixel((25, 10)), BLUE)
 
     def test_outputs_follow_the_sources(self):
         picture = self.write("art/a/box.svg", square("red"))

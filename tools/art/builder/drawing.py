@@ -53,7 +53,7 @@ def draw(batch, store):
     sys.addaudithook(lambda event, arguments: event == "open" and opened.add(arguments[0]))
     made = {name: _make(catalog.find(name)) for name in batch.names}
     read = {Path(os.path.abspath(path)) for path in list(opened) if isinstance(path, (str, Path))}
-    inputs = _with_imports(read | catalog.sources_used)
+    inputs = _with_imports(read | catalog.sources_used) + _data_files(read)
     key = batch.key(inputs)
     store.store(key, made)
     store.store(batch.recipe, inputs)
@@ -87,6 +87,12 @@ def _with_imports(paths):
             found.add(path)
             waiting += _imports(path, root) if path.suffix == ".py" else []
     return sorted(str(path.relative_to(root)) for path in found)
+
+
+def _data_files(paths):
+    """Returns those paths that are game data, such as the levels, relative to the art folder."""
+    root = catalog.art_folder()
+    return sorted(os.path.relpath(path, root) for path in paths if path.suffix == ".json")
 
 
 def _imports(path, root):
