@@ -5,72 +5,101 @@ import math
 from art import palette
 from dragons.cast import place
 from map import curves
-from map.curves import fill, inked, inside, shifted, stroke
+from map.curves import fill, haze, inked, inside, shifted, stroke
 
-SHADOW = "#2a2050"
+SHADOW = "#481850"
+_LEDGES = 3
 
 
-def crags(knots, chance, step=17):
+def crags(knots, chance, step=21):
     """Returns a broken, rocky outline through the knots."""
-    return curves.roughened(curves.spline(knots, closed=True, step=step), chance, step / 5)
+    return curves.roughened(curves.spline(knots, closed=True, step=step), chance, step / 4)
 
 
-def _edges(outline):
-    return zip(outline, outline[1:] + outline[:1])
+def _faces(outline, feet):
+    """Returns the faces (left, right, right foot, left foot) below an outline's eastward edges."""
+    corners = list(zip(outline, feet))
+    return [
+        [left, right, right_foot, left_foot]
+        for (left, left_foot), (right, right_foot) in zip(corners, corners[1:] + corners[:1])
+        if left[0] < right[0] or left_foot[0] < right_foot[0]
+    ]
 
 
-def _wall(edges, height, rock, chance):
-    """Returns the rock faces that hang below edges, each lit by the way it looks."""
+def _wall(faces, rock, chance):
+    """Returns faces of banded rock, each lit by the way it looks."""
     dark, pale = palette.shade(palette.shade(rock)), palette.light(rock)
-    faces = []
-    for left, right in sorted(edges, key=lambda edge: edge[0][1] + edge[1][1]):
-        slope = math.atan2(right[1] - left[1], right[0] - left[0]) + chance.uniform(-0.2, 0.2)
-        color = palette.mix(rock, pale if slope > 0 else dark, min(1, abs(slope)))
-        face = [left, right, *shifted([right, left], 0, height)]
-        faces.append(inked(face, color, color, 0.4))
-        for depth in (0.36, 0.68):
-            seam = shifted([left, right], 0, height * depth + chance.uniform(-2, 2))
-            faces.append(
-                stroke(seam, dark, 1.3, 0.45) + stroke(shifted(seam, 0, 1.5), pale, 1, 0.4)
-            )
-        faces.append(stroke([left, (left[0], left[1] + height * chance.random())], dark, 1.2, 0.7))
-    return "".join(faces)
+
+    def down(top, foot, share):
+        share += 0.07 * math.sin(top[0] / 19 + share * 9)
+        return top[0] + (foot[0] - top[0]) * share, top[1] + (foot[1] - top[1]) * share
+
+    markup = []
+    for face in sorted(faces, key=lambda face: face[0][1] + face[1][1]):
+        left, right, right_foot, left_foot = face
+        slope = math.atan2(right[1] - left[1], right[0] - left[0]) + chance.uniform(-0.3, 0.3)
+        color = palette.mix(rock, pale if slope > 0 else dark, min(0.8, abs(slope) * 0.8))
+        markup.append(inked(face, color, color, 0.4))
+        for upper, lower, tone in ((0.3, 0.44, pale), (0.72, 0.93, dark)):
+            band = [down(left, left_foot, upper), down(right, right_foot, upper)]
+            band += [down(right, right_foot, lower), down(left, left_foot, lower)]
+            markup.append(fill(band, tone, 0.3))
+        if chance.random() < 0.5:
+            markup.append(stroke([left, down(left, left_foot, chance.random())], dark, 1.4, 0.8))
+    return "".join(markup)
 
 
 def tableland(region, outline, height, top, rock):
-    """Returns raised ground with cliffs below its near edge, and keeps the cliffs bare."""
-    near = [(end, start) for start, end in _edges(outline) if end[0] < start[0]]
-    faces = [[left, right, *shifted([right, left], 0, height)] for left, right in near]
+    """Returns raised ground on cliffs that spread towards their foot, and keeps the cliffs bare."""
+    chance, rim = region.chance, outline[::-1]
+    feet = [
+        (x - math.sin(heading) * height * 0.28, y + height * chance.uniform(0.88, 1.1))
+        for (x, y), heading in zip(rim, curves.headings(rim))
+    ]
+    faces = _faces(rim, feet)
     for face in faces:
         region.reserve(face, margin=5)
-    body = curves.data(outline) + "".join(map(curves.data, faces))
-    ink = palette.mix(palette.outline(rock), rock, 0.25)
+    body = curves.data(rim) + "".join(curves.data(face[::-1]) for face in faces)
+    rubble = (
+        pebble(*face[2], chance.uniform(0.5, 1) * height / 30, rock)
+        for face in chance.sample(faces, len(faces) // 4)
+    )
+    patches = (
+        fill(curves.blob(chance, x, y, 30, 11, wobble=0.4), chance.choice(_tones(top)), 0.22)
+        for x, y in curves.roughened(outline[::2], chance, 50)
+    )
     return (
-        place(fill(body, SHADOW), height * 0.35, height * 0.25, opacity=0.22)
-        + stroke(body, ink, 3.4)
-        + _wall(near, height, rock, region.chance)
+        place(fill(body, SHADOW), height * 0.35, height * 0.2, opacity=0.22)
+        + stroke(body, palette.mix(palette.outline(rock), rock, 0.25), 3.4)
+        + _wall(faces, rock, chance)
         + fill(shifted(outline, 0, 6), SHADOW, 0.25)
         + fill(shifted(outline, 0, 3), palette.shade(top))
         + fill(outline, top)
-        + inside(outline, stroke(outline, palette.light(top), 5, 0.8, closed=True))
+        + inside(outline, *patches, stroke(outline, palette.light(top), 5, 0.8, closed=True))
+        + "".join(rubble)
     )
 
 
-def _far_edges(outline):
-    return [(start, end) for start, end in _edges(outline) if end[0] > start[0]]
+def _tones(color):
+    return palette.light(color), palette.shade(color)
 
 
-def chasm(region, outline, rock, gloom, *contents):
+def chasm(region, outline, rock, gloom, floor=""):
     """Returns a rift whose far wall sinks, ledge by ledge, into the gloom."""
     region.reserve(outline, margin=8)
-    ledges = []
-    for ledge in (3, 2, 1, 0):
-        edges = _far_edges(shifted(outline, 0, 20 * ledge))
-        ledges.append(_wall(edges, 21, palette.mix(rock, gloom, ledge * 0.27), region.chance))
+    ledges, rim = [], outline
+    for depth in range(_LEDGES):
+        feet = [
+            (x - math.sin(heading) * 8, y + region.chance.uniform(19, 25))
+            for (x, y), heading in zip(rim, curves.headings(rim))
+        ]
+        color = palette.mix(rock, gloom, depth / _LEDGES)
+        ledges.insert(0, _wall(_faces(rim, feet), color, region.chance))
+        rim = feet
     return (
         stroke(outline, palette.light(rock), 13, 0.45, closed=True)
         + fill(outline, gloom)
-        + inside(outline, *ledges, *contents)
+        + inside(outline, floor, *ledges)
         + stroke(outline, palette.mix(gloom, rock, 0.2), 2, closed=True)
     )
 
@@ -89,8 +118,8 @@ def waters(region, outlines, bank, shore):
         shapes = (inked(shifted(outline, 0, down), color, color, width) for outline in outlines)
         return place("".join(shapes), 0, 0, opacity=opacity)
 
-    spots = [region.chance.choice(outline) for outline in outlines for _ in outline[::7]]
-    glints = [ripple(x, y, 0.75) for x, y in curves.roughened(spots, region.chance, 24)]
+    spots = [region.chance.choice(outline) for outline in outlines for _ in outline[::4]]
+    glints = [ripple(x, y, 0.75) for x, y in curves.roughened(spots, region.chance, 30)]
     return (
         coat(shore, 10, opacity=0.75)
         + coat(palette.mix(palette.outline(bank), bank, 0.3), 5.5, -2)
@@ -142,7 +171,8 @@ def road(region, surface, verge, stones):
     """Returns the trail as a worn road that widens into every clearing."""
     chance = region.chance
     yards = [curves.blob(chance, x, y, 80, 39, wobble=0.1) for x, y in region.clearings]
-    shapes = [curves.ribbon(region.trail, 25), *yards]
+    ends = [curves.blob(chance, *region.trail[end], 20, 17) for end in (0, -1)]
+    shapes = [curves.ribbon(region.trail, 25), *yards, *ends]
     whole = "".join(map(curves.data, shapes))
     kerb = [spot for shape in shapes for spot in chance.sample(shape, len(shape) // 14)]
     return (
@@ -150,9 +180,7 @@ def road(region, surface, verge, stones):
         + stroke(whole, verge, 3.6)
         + fill(whole, palette.mix(surface, verge, 0.35))
         + inside(whole, place(fill(whole, surface), 1.5, 3.5))
-        + "".join(
-            curves.haze(x, y, 70, 32, palette.light(surface), 0.9) for x, y in region.clearings
-        )
+        + "".join(haze(x, y, 70, 32, palette.light(surface), 0.9) for x, y in region.clearings)
         + "".join(pebble(x, y, chance.uniform(0.5, 1), stones) for x, y in kerb)
     )
 

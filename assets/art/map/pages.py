@@ -1,7 +1,8 @@
 """Cuts the world map's six pictures out of one landscape, so that they join without a seam."""
 
 import functools
-from pathlib import Path
+
+from PIL import Image
 
 from art import kit
 from dragons.cast import place
@@ -12,9 +13,11 @@ _END_WIDTH = 300
 
 
 @functools.cache
-def _sprite(name, scale):
-    own = name.endswith(".svg")
-    return kit.render(kit.source(Path("map/pieces") / name) if own else kit.picture(name), scale)
+def _sprite(draw, scale, mist):
+    sprite, (color, amount) = kit.render(draw(), scale), mist
+    veil = Image.new("RGBA", sprite.size, color)
+    veil.putalpha(sprite.getchannel("A"))
+    return Image.blend(sprite, veil, amount)
 
 
 def _layer(regions, names, left, width):
@@ -34,9 +37,10 @@ def _page(left, width):
         if -WIDTH - OVERHANG < region.left - left < width + OVERHANG
     ]
     page = _layer(regions, ("ground", "paving"), left, width)
-    for figure in sorted(figure for region in regions for figure in region.figures):
+    figures = (figure for region in regions for figure in region.figures)
+    for figure in sorted(figures, key=lambda figure: figure.y):
         if -OVERHANG < figure.x - left < width + OVERHANG:
-            sprite = _sprite(figure.name, figure.scale)
+            sprite = _sprite(figure.draw, figure.scale, figure.mist)
             corner = round(figure.x) - left - sprite.width // 2, round(figure.y) - sprite.height
             page.alpha_composite(sprite, corner)
     page.alpha_composite(_layer(regions, ("air",), left, width))

@@ -4,6 +4,7 @@ import json
 import random
 from dataclasses import dataclass
 from pathlib import Path
+from typing import Callable
 
 from PIL import Image, ImageDraw
 
@@ -28,21 +29,23 @@ def clearings(stage):
     return places
 
 
-@dataclass(frozen=True, order=True)
+@dataclass(frozen=True)
 class Figure:
     """Something that stands on the map, with the middle of its foot at (x, y)."""
 
     y: float
     x: float
-    name: str  # A registered picture, or an SVG file in the map's `pieces` folder.
+    draw: Callable
     scale: float
+    mist: tuple
 
 
 class Region:
     """Collects the layers of a stage, from the bottom up: ground, paving, figures and air."""
 
-    def __init__(self, stage):
-        self.stage = stage
+    def __init__(self, stage, mist):
+        """`mist` is (colour, amount): it pales the figures, so that the level buttons stand out."""
+        self.stage, self.mist = stage, mist
         self.left = (stage - 1) * WIDTH
         self.chance = random.Random(stage)
         self.ground, self.paving, self.figures, self.air = [], [], [], []
@@ -59,7 +62,7 @@ class Region:
         self.trail = curves.spline(knots)
         self.reserve(curves.ribbon(self.trail, _TRAIL_ROOM))
         for x, y in self.clearings:
-            self.reserve(curves.oval(x, y - 6, 86, 54))
+            self.reserve(curves.oval(x, y - 6, 94, 60, 16))
 
     def reserve(self, outline, margin=0):
         """Keeps scattered things out of an outline."""
@@ -77,31 +80,27 @@ class Region:
         uniform = self.chance.uniform
         return [(uniform(left, right), uniform(0, HEIGHT)) for _ in range(count)]
 
-    def stand(self, name, x, y, scale=1, room=20):
+    def stand(self, draw, x, y, scale=1, room=20):
         """Sets a figure down, and claims the ground within `room` of it."""
-        self.figures.append(Figure(y, x + self.left, name, scale))
+        self.figures.append(Figure(y, x + self.left, draw, scale, self.mist))
         self.reserve(curves.oval(x, y - room / 5, room, room * 0.75))
 
-    def scatter(self, kinds, patch, tries):
-        """Sets figures of some `Kinds` wherever there is room in an ellipse (x, y, across, down)."""
+    def plant(self, groves):
+        """Fills groves, each (kinds, ellipse as x, y, across and down, tries), as room allows."""
+        for grove in groves:
+            self._scatter(*grove)
+
+    def _scatter(self, kinds, patch, tries):
         middle_x, middle_y, across, down = patch
         for _ in range(tries):
             u, v = self.chance.uniform(-1, 1), self.chance.uniform(-1, 1)
             x, y = middle_x + u * across, middle_y + v * down
             if u * u + v * v < 1 and self.is_free(x, y) and not self._hides_trail(x, y, kinds):
                 scale = kinds.scale * self.chance.choice((0.85, 1, 1.15))
-                self.stand(self.chance.choice(kinds.names), x, y, scale, kinds.room)
+                self.stand(self.chance.choice(kinds.drawings), x, y, scale, kinds.room)
 
     def _hides_trail(self, x, y, kinds):
         reach, middle = kinds.height / 2 + 12, y - kinds.height / 2
-        return any(abs(x - a) < kinds.room + 6 and abs(middle - b) < reach for a, b in self.trail)
-
-
-@dataclass(frozen=True)
-class Kinds:
-    """Figures that grow together, with the room and the height that one of them takes."""
-
-    names: tuple
-    scale: float
-    room: float
-    height: float
+        on_trail = (abs(x - a) < kinds.room + 6 and abs(middle - b) < reach for a, b in self.trail)
+        on_clearing = (abs(x - a) < 80 and 0 < middle - b < reach + 24 for a, b in self.clearings)
+        return any(on_trail) or any(on_clearing)
