@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/battle/CTarget.h"
+#include "game/data/CDataItem.h"
+
+class CBurning;
+class CEffectFollow;
+
+/// Something in a level that can be smashed for gold. Smashing them all earns the level's cup. It
+/// stands still unless its record gives it a path. Its factory owns it.
+class CItem : public CTarget {
+public:
+    bool init(qel::CPhysicsLayer* layer, const CDataItem& record);
+
+    /// Puts it in its place, whole.
+    void reset(CDataItem& record);
+    /// The flame and the glint are its own until it is recycled.
+    void setBurning(CBurning* burning);
+    void setEffectLight(CEffectFollow* light);
+    /// The listener hears of it while it still stands in its place.
+    void listenDisappear(qel::Listener<CItem*> listener) { m_disappearListener = listener; }
+
+private:
+    void onContactBegan(const qel::CPhysicsSprite& other) override;
+    void onMoved();
+    void followWayPoint();
+    void recycle();
+
+    engine::Ptr<CDataItem> m_pRecord;
+    /// The next point of its path.
+    std::size_t m_iWayPoint = 0;
+    CBurning* m_pBurning = nullptr;
+    CEffectFollow* m_pEffectLight = nullptr;
+    qel::Listener<CItem*> m_disappearListener;
+};

@@ -1,0 +1,183 @@
+#include "game/battle/monsters/CMonster.h"
+
+#include "engine/actions/Actions.h"
+#include "game/battle/Frames.h"
+#include "game/battle/effects/CEffectFollow.h"
+#include "game/battle/monsters/MonsterKinds.h"
+#include "game/platform/CSoundFactory.h"
+#include "libQel/common/CRandom.h"
+#include "libQel/common/Screen.h"
+
+using engine::Vec2;
+
+namespace {
+
+/// The hit circle's share of the picture.
+constexpr float kShapeScale = 0.5f;
+
+std::string frameStemOf(const CDataMonster& record) {
+    return "monster_" + std::to_string(pictureOf(record.getId())) + '_';
+}
+
+/// A path begins just off either side of the design area, and later crosses to the other side.
+Vec2 drawWayPoint(bool isFirst, float currentX) {
+    constexpr float kLowest = 200.0f;
+    constexpr float kHighest = 640.0f;
+    constexpr float kWidth = 960.0f;
+    constexpr float kEntryFromCenter = 520.0f;
+
+    const float y = qel::CRandom::get(kLowest, kHighest);
+    const float x =
+        isFirst ? kWidth / 2.0f + kEntryFromCenter * static_cast<float>(qel::CRandom::getSign())
+                : kWidth - currentX;
+    return offsetToScreen({x, y});
+}
+
+} // namespace
+
+bool CMonster::init(qel::CPhysicsLayer* layer, const CDataMonster& record) {
+    if (!initBody(
+            layer, frameName(frameStemOf(record), kFirstFrame),
+            {kMonsterTag, Side::Foes, qel::ShapeType::Circle, {kShapeScale, kShapeScale}, {}}))
+        return false;
+    listenMoved(this, &CMonster::onMoved);
+    return true;
+}
+
+void CMonster::reset(CDataMonster& record) {
+    m_pRecord = &record;
+    m_eState = MonsterState::Untouched;
+    m_status = {};
+    resetStats();
+
+    m_frameStem = frameStemOf(record);
+    setFrameByName(frameName(m_frameStem, kFirstFrame));
+    setColor(engine::kWhite);
+    setWidth(getContentSize().width);
+    setHeight(getContentSize().height);
+    setBox2dScale(kShapeScale);
+
+    m_iWayPoint = 0;
+    m_endWayPoint = getWayPointAtIndex(0).value_or(PointNull);
+    launch(m_endWayPoint);
+    setNextWayPoint();
+
+    m_pWalk = nullptr;
+    runAnimateAction();
+    schedule(&CMonster::refresh);
+}
+
+void CMonster::resetStats() {
+    constexpr float kHpPerGrade = 1.5f;
+    constexpr float kSpeedPerGrade = 1.09f;
+    constexpr float kGoldPerGrade = 1.2f;
+
+    const CDataMonster& record = *m_pRecord;
+    const auto grown = [&](float base, float perLevel, float perGrade) {
+        return (base + perLevel * static_cast<float>(record.getLevel())) *
+               std::pow(perGrade, static_cast<float>(record.getGrade()));
+    };
+    const float gold =
+        grown(static_cast<float>(record.getBaseGold()), record.getFactorGold(), kGoldPerGrade);
+    resetTarget(grown(record.getBaseHp(), record.getFactorHp(), kHpPerGrade),
+                static_cast<int>(gold), record.getBaseDiamont());
+    m_fSpeed = grown(record.getBaseSpeed(), record.getFactorSpeed(), kSpeedPerGrade);
+}
+
+void CMonster::setEffects(const Effects& effects) {
+    constexpr Vec2 kFlameLift{0.0f, 20.0f};
+    constexpr float kSmallPoisonScale = 0.5f;
+    constexpr float kSmallHaloScale = 0.7f;
+
+    const auto wear = [this](CEffectFollow* effect, float smallScale) {
+        place(effect, getBottom());
+        if (effect && isSmallMonster(getId()))
+            effect->setScale(smallScale);
+    };
+    m_effects = effects;
+    place(effects.burning, getBottom() + kFlameLift);
+    wear(effects.poison, kSmallPoisonScale);
+    wear(effects.poisonSlow, kSmallPoisonScale);
+    wear(effects.special, kSmallHaloScale);
+    if (effects.special && dropOf(getId()))
+        effects.special->run();
+}
+
+void CMonster::onMoved() {
+    constexpr Vec2 kHaloOffset{0.0f, -10.0f};
+    const Vec2 position = getPosition();
+    place(m_pPowerBar, getTop());
+    place(m_effects.burning, getBottom());
+    place(m_effects.poison, position);
+    place(m_effects.poisonSlow, position);
+    place(m_effects.special, position + kHaloOffset);
+}
+
+void CMonster::refresh(float seconds) {
+    if (isDestroyed()) {
+        recycle();
+        return;
+    }
+    setColor(refreshStatus(seconds));
+    if (!isHeld())
+        walk(seconds);
+    refreshPoisons(seconds);
+}
+
+void CMonster::recycle() {
+    CSoundFactory::playMonsterDisappear(getId());
+    detach(m_pPowerBar, m_effects.burning, m_effects.poison, m_effects.poisonSlow,
+           m_effects.special);
+    m_disappearListener(this);
+    park();
+    unschedule(&CMonster::refresh);
+}
+
+Vec2 CMonster::getVelocity() const {
+    return isHeld() ? Vec2{} : m_direction * (m_fSpeed * m_status.speedFactor);
+}
+
+void CMonster::walk(float seconds) {
+    const Vec2 from = getPosition();
+    const float step = seconds * m_fSpeed * m_status.speedFactor;
+    // A point that the path repeats has no direction, and is reached at once.
+    const bool arrives = from.distanceTo(m_endWayPoint) < step;
+    const Vec2 to = arrives ? m_endWayPoint : from + m_direction * step;
+
+    if (to.x != from.x)
+        setFlippedX(to.x > from.x);
+    setPosition(to);
+    if (arrives)
+        setNextWayPoint();
+}
+
+void CMonster::setNextWayPoint() {
+    const Vec2 start = m_endWayPoint;
+    m_endWayPoint = getWayPointAtIndex(++m_iWayPoint).value_or(start);
+    m_direction = (m_endWayPoint - start).unit();
+}
+
+std::optional<Vec2> CMonster::getWayPointAtIndex(std::size_t index) const {
+    const WayPoints* path = m_pRecord->getWayPointArray();
+    if (!path || index >= path->size())
+        return std::nullopt;
+    const Vec2 point = (*path)[index];
+    return m_pRecord->getOffsetPoint() +
+           (point == kRandomWayPoint ? drawWayPoint(index == 0, getPosition().x) : point);
+}
+
+void CMonster::runAnimateAction() {
+    const float frameSeconds =
+        m_pRecord->getFrameInterval() / (getIsSlow() ? m_status.speedFactor : 1.0f);
+    if (!m_pWalk || frameSeconds != m_fWalkFrameSeconds) {
+        stopAction(m_pWalk);
+        const int lastFrame = kFirstFrame + m_pRecord->getFrameCount() - 1;
+        m_pWalk =
+            engine::act::forever(animateFrames(m_frameStem, kFirstFrame, lastFrame, frameSeconds));
+        m_fWalkFrameSeconds = frameSeconds;
+    }
+    if (isHeld())
+        stopAction(m_pWalk);
+    else if (!m_pWalk->isRunning())
+        runAction(m_pWalk);
+}
