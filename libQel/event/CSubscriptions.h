@@ -14,8 +14,9 @@ public:
     CSubscriptions(const CSubscriptions&) = delete;
     ~CSubscriptions() { clear(); }
 
-    void add(std::string_view type, auto* target, auto method) {
-        const CEvent event{std::string(type), {target, method}};
+    /// Takes a target and a member function, or a lambda.
+    void add(std::string_view type, auto... handler) {
+        const CEvent event{std::string(type), {handler...}};
         if (CEventBus::registerEvent(event))
             m_events.push_back(event);
     }

@@ -15,7 +15,7 @@ qel::CEventData* LevelResult::toPayload() const {
     data->setInt(kFinishStarCount, stars);
     data->setBool(kFinishIsClear, isClear);
     data->setInt(kFinishGoldCount, gold);
-    data->setInt(kFinishDiamontCount, 0);
+    data->setInt(kFinishDiamontCount, diamonds);
     data->setInt(kFinishMonsterCount, monsterCount);
     data->setInt(kFinishItemCount, itemCount);
     data->setInt(kFinishMonsterMaxCount, monsterMaxCount);

@@ -13,6 +13,7 @@ struct LevelResult {
     /// Every item was destroyed, which earns the cup.
     bool isClear = false;
     int gold = 0;
+    int diamonds = 0;
     int monsterCount = 0;
     int itemCount = 0;
     int monsterMaxCount = 0;

@@ -1,0 +1,93 @@
+#include "game/ui/dialogs/CDialogAlert.h"
+
+#include "game/battle/effects/CEffectFactory.h"
+#include "game/data/Global.h"
+#include "game/platform/CSoundFactory.h"
+#include "game/ui/common/Placing.h"
+#include "libQel/action/CCallDelay.h"
+#include "libQel/action/CSetDisplayFrameName.h"
+
+#include <array>
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kDimOpacity = 120;
+constexpr float kBannerSeconds = 1.0f;
+constexpr float kCountdownSeconds = 3.8f;
+constexpr float kCountdownLeadSeconds = 0.5f;
+
+/// By SkillCode. Without a skill the banner stays what it was.
+constexpr std::array kBanners{
+    "", "share_267.png", "share_268.png", "share_269.png", "share_270.png", "share_148.png"};
+
+/// One word of the countdown: it springs up, stands and shrinks away.
+struct Beat {
+    const char* frame;
+    const char* sound;
+    float growSeconds;
+    float scale;
+};
+constexpr std::array<Beat, 4> kBeats{{
+    {"share_159.png", sound::kReadyCount, 0.1f, 1.0f},
+    {"share_160.png", sound::kReadyCount, 0.1f, 1.0f},
+    {"share_161.png", sound::kReadyCount, 0.1f, 1.0f},
+    {"share_150.png", sound::kReadyGo, 0.2f, 2.0f},
+}};
+
+engine::Action* play(const Beat& beat) {
+    constexpr float kStandSeconds = 0.5f;
+    constexpr float kShrinkSeconds = 0.2f;
+    return act::sequence({qel::CSetDisplayFrameName::create(beat.frame),
+                          act::call([beat] { CSoundFactory::playEffect(beat.sound); }),
+                          act::easeElasticOut(act::scaleTo(beat.growSeconds, beat.scale)),
+                          act::wait(kStandSeconds),
+                          act::easeSineIn(act::scaleTo(kShrinkSeconds, 0.0f))});
+}
+
+} // namespace
+
+bool CDialogAlert::init() {
+    if (!CGameDialog::init("", Rank::Top, act::place(PointCenter)))
+        return false;
+    m_pEffectFactory = addAt(this, CEffectFactory::create());
+    m_pIcon = addSprite(this, "");
+    return true;
+}
+
+void CDialogAlert::show(AlertDialogType type) {
+    const bool isTransparent = type == AlertDialogType::Transparent;
+    m_eType = type;
+    stopAllActions();
+    m_pIcon->stopAllActions();
+    m_pIcon->setVisible(!isTransparent);
+    setBackgroundOpacity(isTransparent ? 0 : kDimOpacity);
+    show();
+    if (type == AlertDialogType::Banner)
+        playBanner();
+    else if (type == AlertDialogType::Countdown)
+        playCountdown();
+}
+
+void CDialogAlert::playBanner() {
+    const auto skill = static_cast<std::size_t>(Global::sharedCenter()->m_iSkillCode);
+    m_pIcon->setDisplayFrameName(kBanners.at(skill));
+    m_pIcon->setScale(1.0f);
+    m_pEffectFactory->generate({}, effect::kTextBg);
+    hideAfter(kBannerSeconds);
+}
+
+void CDialogAlert::playCountdown() {
+    std::vector<engine::Action*> steps{act::wait(kCountdownLeadSeconds)};
+    for (const Beat& beat : kBeats)
+        steps.push_back(play(beat));
+    steps.push_back(act::hide());
+    m_pIcon->setScale(0.0f);
+    m_pIcon->runAction(act::sequence(steps));
+    hideAfter(kCountdownSeconds);
+}
+
+void CDialogAlert::hideAfter(float seconds) {
+    runAction(qel::CCallDelay::create(seconds, this, &CDialogAlert::hide));
+}

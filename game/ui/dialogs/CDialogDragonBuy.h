@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/ui/dialogs/COfferDialog.h"
+
+/// Enough diamonds for the green or black dragon that is selected. Claiming does not close it: the
+/// start page does that when it hears of the grant.
+class CDialogDragonBuy : public COfferDialog {
+public:
+    static CDialogDragonBuy* create() { return engine::create<CDialogDragonBuy>(); }
+    bool init();
+
+    void show() override;
+
+private:
+    void onTouchButtonOk();
+
+    qel::CSprite* m_pOfferPicture = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "libQel/widget/CDialog.h"
+
+/// The base of the game's dialogs. A touch beside one does not close it, and while it shows it
+/// pauses the battle, if there is one.
+///
+/// This is the only place that pauses or resumes the battle. A dialog holds at most one pause and
+/// gives back exactly that, so no order of showing and hiding can leave the battle frozen.
+class CGameDialog : public qel::CDialog {
+public:
+    void show() override;
+    void hide() override;
+
+protected:
+    /// Which dialogs a touch reaches first.
+    enum class Rank { Ordinary, Top };
+
+    bool init(const std::string& frame, Rank rank, engine::Action* showAction = nullptr,
+              bool isModal = true);
+
+    /// A show action that bounces the dialog down the middle of the screen, to the given height.
+    static engine::Action* dropIn(float height = 320.0f);
+
+    virtual bool pausesBattle() const { return true; }
+    /// Call it when the answer of `pausesBattle` may have changed.
+    void updatePause();
+
+private:
+    bool m_bHoldsPause = false;
+};
