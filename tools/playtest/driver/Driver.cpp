@@ -1,0 +1,88 @@
+#include "tools/playtest/driver/Driver.h"
+
+#include "app/CGameDelegate.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/data/CDataApp.h"
+#include "game/data/CDataUser.h"
+#include "game/data/Global.h"
+#include "game/ui/hub/CSceneBase.h"
+#include "libQel/common/CRandom.h"
+#include "libQel/common/Screen.h"
+
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+using engine::Director;
+
+constexpr float kLongestIntroSeconds = 30.0f;
+constexpr float kMenuEntranceSeconds = 1.6f;
+
+/// Drops what a real process would lose by ending.
+void forgetMemory() {
+    CDataUser::unload();
+    engine::KeyValueStore::shared().unload();
+    CDataApp::destory();
+    *Global::sharedCenter() = {};
+}
+
+void writeSave(const std::function<void()>& prepare) {
+    CDataUser::prepareSave();
+    CDataUser::resetData(false);
+    prepare();
+    CDataUser::writeJsonFile();
+    forgetMemory();
+}
+
+} // namespace
+
+Driver::Driver(const Setup& setup) {
+    m_host.edition = setup.edition;
+    Director::get().getView().setFrameSize(setup.frame);
+    if (setup.draws) {
+        m_gl = std::make_unique<test::OffscreenGl>(static_cast<int>(setup.frame.width),
+                                                   static_cast<int>(setup.frame.height));
+    }
+    if (setup.prepareSave)
+        writeSave(setup.prepareSave);
+    qel::CRandom::seed(setup.seed);
+    launch();
+}
+
+Driver::~Driver() {
+    end();
+}
+
+void Driver::skipIntro() const {
+    // A tap made while the game is still loading counts for the story.
+    test::tap(PointCenter);
+    waitFor<CSceneBase>(kLongestIntroSeconds);
+    test::stepSeconds(kMenuEntranceSeconds);
+}
+
+void Driver::relaunch() {
+    end();
+    launch();
+}
+
+void Driver::screenshot(const std::string& path) const {
+    if (!m_gl || !m_gl->read().savePng(path))
+        throw std::runtime_error("cannot take the screenshot " + path);
+}
+
+void Driver::launch() {
+    m_game = std::make_unique<CGameDelegate>();
+    if (!m_game->onLaunch())
+        throw std::runtime_error("the game did not launch");
+    test::stepFrames();
+}
+
+void Driver::end() {
+    Director::get().endNow();
+    m_game->onEnd();
+    m_game.reset();
+    forgetMemory();
+}
+
+} // namespace playtest
