@@ -48,3 +48,23 @@ CDataMonster* CDataMonster::getDataMonster(int id) {
     const auto found = table.find(id);
     return found == table.end() ? nullptr : found->second->clone();
 }
+
+float CDataMonster::getFullHp() const {
+    constexpr float kPerGrade = 1.5f;
+    return grow(m_fBaseHp, m_fFactorHp, kPerGrade);
+}
+
+float CDataMonster::getSpeed() const {
+    constexpr float kPerGrade = 1.09f;
+    return grow(m_fBaseSpeed, m_fFactorSpeed, kPerGrade);
+}
+
+int CDataMonster::getGold() const {
+    constexpr float kPerGrade = 1.2f;
+    return static_cast<int>(grow(static_cast<float>(m_iBaseGold), m_fFactorGold, kPerGrade));
+}
+
+float CDataMonster::grow(float base, float perLevel, float perGrade) const {
+    return (base + perLevel * static_cast<float>(m_iLevel)) *
+           std::pow(perGrade, static_cast<float>(m_iGrade));
+}

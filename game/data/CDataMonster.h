@@ -23,6 +23,12 @@ public:
     /// A new record with the same values and the very same path.
     CDataMonster* clone() const { return engine::make<CDataMonster>(*this); }
 
+    // The base values, grown by the level and the grade.
+    float getFullHp() const;
+    /// Points per second.
+    float getSpeed() const;
+    int getGold() const;
+
     int getId() const { return m_iId; }
     void setId(int value) { m_iId = value; }
     /// Seconds from the start of the battle.
@@ -73,6 +79,8 @@ public:
     void setIsTop(bool value) { m_bIsTop = value; }
 
 private:
+    float grow(float base, float perLevel, float perGrade) const;
+
     int m_iId = 0;
     float m_fTime = 0.0f;
     float m_fBaseHp = 0.0f;

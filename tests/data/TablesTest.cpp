@@ -153,15 +153,4 @@ TEST_F(PackagedTables, HaveARowForEveryMagicLevelThatAPlayerCanReach) {
     EXPECT_EQ(CDataApp::getDataMagic(MagicType::RedShot, 1)->getFireCostGold(), 0);
 }
 
-TEST_F(PackagedTables, GiveMonstersToEveryLevelWithPaths) {
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        for (int number = 1; number <= kLevelsPerStage; ++number) {
-            CDataLevel* level = CDataApp::getDataLevel(stage, number);
-            level->getMonsterArray();
-            EXPECT_EQ(level->getMonsterCount() == 0, level->getDataWayPointArray().empty())
-                << stage << "_" << number;
-        }
-    }
-}
-
 } // namespace

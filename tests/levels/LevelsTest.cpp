@@ -13,8 +13,6 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kStagesWithContent = 3;
-
 std::string nameOf(const CDataLevel& level) {
     return qel::CString::intToKey(level.getStage(), level.getLevel());
 }
@@ -52,7 +50,7 @@ TEST_P(Levels, FormOneChainWithAGatedBossAtTheEndOfEachStage) {
         EXPECT_EQ(std::pair(stage, level.getLevel()), expected);
         expected = {level.getNextStage(), level.getNextLevel()};
 
-        const bool isBoss = stage <= kStagesWithContent && level.getLevel() == kLevelsPerStage;
+        const bool isBoss = stage <= kPlayableStageCount && level.getLevel() == kLevelsPerStage;
         EXPECT_EQ(level.getIsBossLevel(), isBoss);
         EXPECT_EQ(level.getUnlockStar(), isBoss ? 30 * stage : 0);
         EXPECT_EQ(level.getUnlockCup(), isBoss ? 8 * stage : 0);
@@ -63,14 +61,14 @@ TEST_P(Levels, FormOneChainWithAGatedBossAtTheEndOfEachStage) {
         const bool isHeaderOnly = level.getItemCount() == 0 &&
                                   level.getDataPropsArrayBack().empty() &&
                                   level.getDataWayPointArray().empty();
-        EXPECT_EQ(isHeaderOnly, stage > kStagesWithContent);
+        EXPECT_EQ(isHeaderOnly, stage > kPlayableStageCount);
     });
     EXPECT_EQ(expected, std::pair(-1, -1));
 }
 
 TEST_P(Levels, ItemsGrowTougherLevelByLevel) {
     int itemCount = 0;
-    forEachLevel(kStagesWithContent, [&](const CDataLevel& level) {
+    forEachLevel(kPlayableStageCount, [&](const CDataLevel& level) {
         const int index = levelIndex(level.getStage(), level.getLevel());
         const auto& items = level.getDataItemArrayFront();
         ASSERT_GE(items.size(), 3u);
@@ -94,7 +92,7 @@ TEST_P(Levels, ItemsGrowTougherLevelByLevel) {
 TEST_P(Levels, FourMirroredQuartersComeFirstInTheScenery) {
     const Vec2 places[] = {
         {middle + 1, 319}, {middle - 1, 319}, {middle + 1, 321}, {middle - 1, 321}};
-    forEachLevel(kStagesWithContent, [&](const CDataLevel& level) {
+    forEachLevel(kPlayableStageCount, [&](const CDataLevel& level) {
         ASSERT_GE(level.getDataPropsArrayBack().size(), 4u);
         for (int index = 0; index < 4; ++index) {
             const CDataProps& quarter = *level.getDataPropsArrayBack()[index];
@@ -109,7 +107,7 @@ TEST_P(Levels, FourMirroredQuartersComeFirstInTheScenery) {
 
 TEST_P(Levels, PathsLeadFromOutsideToTheDragonAndPastIt) {
     int pathCount = 0;
-    forEachLevel(kStagesWithContent, [&](const CDataLevel& level) {
+    forEachLevel(kPlayableStageCount, [&](const CDataLevel& level) {
         for (auto [key, points] : level.getDataWayPointArray()) {
             SCOPED_TRACE(key);
             ++pathCount;
@@ -130,7 +128,7 @@ TEST_P(Levels, PathsLeadFromOutsideToTheDragonAndPastIt) {
 }
 
 TEST_P(Levels, PathsAreKeyedByTheirLevelAndFiledByTheirKind) {
-    forEachLevel(kStagesWithContent, [](const CDataLevel& level) {
+    forEachLevel(kPlayableStageCount, [](const CDataLevel& level) {
         const std::string name = nameOf(level);
         CDataLevel::Paths ground, sky, randomSky;
         for (const auto& [key, points] : level.getDataWayPointArray()) {

@@ -48,7 +48,8 @@ void CMonster::reset(CDataMonster& record) {
     m_pRecord = &record;
     m_eState = MonsterState::Untouched;
     m_status = {};
-    resetStats();
+    resetTarget(record.getFullHp(), record.getGold(), record.getBaseDiamont());
+    m_fSpeed = record.getSpeed();
 
     m_frameStem = frameStemOf(record);
     setFrameByName(frameName(m_frameStem, kFirstFrame));
@@ -65,23 +66,6 @@ void CMonster::reset(CDataMonster& record) {
     m_pWalk = nullptr;
     runAnimateAction();
     schedule(&CMonster::refresh);
-}
-
-void CMonster::resetStats() {
-    constexpr float kHpPerGrade = 1.5f;
-    constexpr float kSpeedPerGrade = 1.09f;
-    constexpr float kGoldPerGrade = 1.2f;
-
-    const CDataMonster& record = *m_pRecord;
-    const auto grown = [&](float base, float perLevel, float perGrade) {
-        return (base + perLevel * static_cast<float>(record.getLevel())) *
-               std::pow(perGrade, static_cast<float>(record.getGrade()));
-    };
-    const float gold =
-        grown(static_cast<float>(record.getBaseGold()), record.getFactorGold(), kGoldPerGrade);
-    resetTarget(grown(record.getBaseHp(), record.getFactorHp(), kHpPerGrade),
-                static_cast<int>(gold), record.getBaseDiamont());
-    m_fSpeed = grown(record.getBaseSpeed(), record.getFactorSpeed(), kSpeedPerGrade);
 }
 
 void CMonster::setEffects(const Effects& effects) {

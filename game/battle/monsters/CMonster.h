@@ -79,7 +79,6 @@ private:
         float speedFactor = 1.0f;
     };
 
-    void resetStats();
     void refresh(float seconds);
     void recycle();
     void onMoved();
