@@ -6,6 +6,7 @@
 #include "game/data/CDataUser.h"
 #include "game/platform/CAnalytics.h"
 #include "game/platform/CSdk.h"
+#include "game/ui/logo/CSceneLogo.h"
 #include "libQel/common/Screen.h"
 
 namespace {
@@ -20,13 +21,6 @@ void startAnalytics() {
     CAnalytics::start(CSdk::getAnalyticsKey(), channel + subChannel);
 }
 
-/// A plain sky, until there is a logo scene to open with.
-engine::Scene* makeFirstScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::ColorLayer::create({70, 130, 180, 255}));
-    return scene;
-}
-
 } // namespace
 
 CGameDelegate::~CGameDelegate() {
@@ -39,7 +33,7 @@ bool CGameDelegate::onLaunch() {
     director.getView().setScreenSize(ScreenSize);
     director.setFrameInterval(kFrameSeconds);
     startAnalytics();
-    director.pushScene(makeFirstScene());
+    director.pushScene(CSceneLogo::scene());
     return true;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/Dragon.h"
+#include "game/ui/common/Buttons.h"
+
+/// The four dragons on their turntable. The one in front is bright and takes taps; from the end of
+/// a turn on, it is `Global`'s selected dragon.
+class CDragonCarousel : public qel::CSprite {
+public:
+    /// Which neighbour a turn brings to the front.
+    enum class Side { Right, Left };
+
+    static CDragonCarousel* create(const TapHandler& onTapDragon) {
+        return engine::create<CDragonCarousel>(onTapDragon);
+    }
+    bool init(const TapHandler& onTapDragon);
+
+    /// Does nothing while another turn runs.
+    void turn(Side side);
+    bool isTurning() const { return m_bIsTurning; }
+    /// Hangs a padlock on each dragon that the player does not own.
+    void refreshLocks();
+
+private:
+    struct Seat {
+        qel::CButton* button = nullptr;
+        qel::CSprite* lock = nullptr;
+    };
+
+    void addDragon(DragonId dragon, const TapHandler& onTap);
+    void settle();
+
+    /// By dragon.
+    std::array<Seat, kDragons.size()> m_seats;
+    DragonId m_eFront = DragonId::Red;
+    bool m_bIsTurning = false;
+};

@@ -1,0 +1,23 @@
+#include "game/ui/menu/CMenuBackdrop.h"
+
+#include "game/ui/menu/Scenery.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr float kDegreesPerSecond = 45.0f;
+
+} // namespace
+
+bool CMenuBackdrop::init(engine::Vec2 sunPlace) {
+    addPicture(this, kValleyFile, PointCenter);
+    m_pRays = addSprite(this, kRaysFrame, offsetToScreen(sunPlace));
+    return true;
+}
+
+void CMenuBackdrop::onEnter() {
+    Node::onEnter();
+    m_pRays->stopAllActions();
+    m_pRays->runAction(act::forever(act::rotateBy(1.0f, kDegreesPerSecond)));
+}
