@@ -126,6 +126,10 @@ struct Shot {
     bool pierces;
 };
 
+std::ostream& operator<<(std::ostream& out, const Shot& each) {
+    return out << "dragon" << static_cast<int>(each.dragon);
+}
+
 class ShotTest : public BattleTest, public testing::WithParamInterface<Shot> {};
 
 TEST_P(ShotTest, HitsWithTheDragonsAdvancedAttack) {
@@ -135,7 +139,7 @@ TEST_P(ShotTest, HitsWithTheDragonsAdvancedAttack) {
     tap(kAhead);
     EXPECT_EQ(magic().at(0)->getMagicType(), basicShotOf(dragon));
     ASSERT_TRUE(stepUntil([&] { return countEffects(GetParam().hitEffect) > 0; }));
-    EXPECT_EQ(monster().getColor(), engine::Rgb(244, 142, 138));
+    EXPECT_EQ(monster().getColor(), (engine::Rgb{244, 142, 138}));
     EXPECT_TRUE(monster().getEffects().burning->isVisible());
 
     stepSeconds(1);
@@ -150,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(EachDragon, ShotTest,
                          testing::Values(Shot{DragonId::Red, effect::kFireBall, false},
                                          Shot{DragonId::Blue, effect::kFireBall, false},
                                          Shot{DragonId::Green, effect::kFireSpear, true},
-                                         Shot{DragonId::Black, effect::kIceBall, false}),
-                         [](const auto& each) { return std::to_string(each.index + 1); });
+                                         Shot{DragonId::Black, effect::kIceBall, false}));
 
 } // namespace
 } // namespace test

@@ -22,7 +22,7 @@ TEST_F(MonsterTest, ItPassesARepeatedPointAndStaysAtTheLast) {
     EXPECT_NEAR(monster().getPosition().x, 125, 4);
     EXPECT_TRUE(monster().isFlippedX());
     stepSeconds(3);
-    EXPECT_EQ(monster().getPosition(), engine::Vec2(150, 450));
+    EXPECT_EQ(monster().getPosition(), (engine::Vec2{150, 450}));
     EXPECT_FALSE(monster().isFlippedX());
 }
 
@@ -59,7 +59,7 @@ TEST_F(MonsterTest, IceSlowsItAndASecondSpearRenewsThat) {
     start({kCreeper});
     shootAs(MagicType::IceSpear);
     EXPECT_FLOAT_EQ(monster().getVelocity().y, -5);
-    EXPECT_EQ(monster().getColor(), engine::Rgb(83, 191, 218));
+    EXPECT_EQ(monster().getColor(), (engine::Rgb{83, 191, 218}));
     stepSeconds(1);
     shootAs(MagicType::IceSpear);
     stepSeconds(2);

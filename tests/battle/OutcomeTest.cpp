@@ -90,7 +90,7 @@ TEST_F(OutcomeTest, ALossStoresNothingAndTheReviveBlastClearsTheFieldUnpaid) {
     EXPECT_EQ(heard(kGameFinish)[0]->getBool(key::kFinishIsWin), false);
     EXPECT_EQ(lastInt(kGameFinish, key::kFinishGoldCount), 0);
     EXPECT_TRUE(CDataUser::getLevelLock(4, 1));
-    EXPECT_EQ(hero().getPosition(), engine::Vec2(0, 10000));
+    EXPECT_EQ(hero().getPosition(), (engine::Vec2{0, 10000}));
 
     qel::CEventBus::fireEvent(kGameResetDragon);
     fireMagic(MagicType::ReviveBlast, dragonPlace());

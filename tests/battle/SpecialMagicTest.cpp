@@ -17,6 +17,10 @@ struct SkillCase {
     bool hurtsItems;
 };
 
+std::ostream& operator<<(std::ostream& out, const SkillCase& each) {
+    return out << "dragon" << static_cast<int>(each.dragon);
+}
+
 class SkillTest : public BattleTest, public testing::WithParamInterface<SkillCase> {};
 
 TEST_P(SkillTest, SpendsAChargeAndWorksOnTheWholeField) {
@@ -57,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SkillCase{DragonId::Red, effect::kRedSkill, 9930, 10, false},
                     SkillCase{DragonId::Blue, effect::kBlueSkill, 9930, 5, true},
                     SkillCase{DragonId::Green, effect::kGreenSkill, 9690, 10, false},
-                    SkillCase{DragonId::Black, effect::kBlackSkill, 9690, 7, false}),
-    [](const auto& each) { return std::to_string(each.index + 1); });
+                    SkillCase{DragonId::Black, effect::kBlackSkill, 9690, 7, false}));
 
 TEST_F(SpecialMagicTest, AReusedBlastStartsFromNothingAndHitsOnce) {
     row(MagicType::RedSkill).setAttack(10);
