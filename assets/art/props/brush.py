@@ -12,16 +12,35 @@ LINE = 1.1
 LINE_DARKNESS = 0.55
 SHADOW_COLOR = "#1d2a3a"
 SPLINE_STEPS = 6
+PICTURES_PER_STAGE = 10000
+# By stage: the colour that its scenery fades towards, and how far.
+HAZE = {1: ("#8cb868", 0.07), 2: ("#48a8b4", 0.14), 3: ("#e8c088", 0.06)}
 
 
 def prop(number, width, height):
     """Registers a function that yields markup as the picture of a prop type."""
 
     def register(draw):
-        kit.frame(f"prop_{number}", "prop", lambda: kit.svg(width, height, *draw()))
+        kit.frame(f"prop_{number}", "prop", lambda: kit.svg(width, height, _veiled(number, draw())))
         return draw
 
     return register
+
+
+def _veiled(number, markup):
+    """Returns a prop's markup seen through its stage's haze. The ground itself has none."""
+    stage, index = divmod(number, PICTURES_PER_STAGE)
+    if index == 0:
+        return "".join(markup)
+    color, amount = HAZE[stage]
+    channels = "".join(
+        f'<feFunc{name} type="linear" slope="{1 - amount}" intercept="{level * amount:.3f}"/>'
+        for name, level in zip("RGB", palette.rgb(color))
+    )
+    return (
+        '<filter id="haze" color-interpolation-filters="sRGB"><feComponentTransfer>'
+        f'{channels}</feComponentTransfer></filter><g filter="url(#haze)">{"".join(markup)}</g>'
+    )
 
 
 def chance(*measures):

@@ -1,5 +1,7 @@
 """Things that every land has: foliage, grass, flowers, rocks, ruins, pools and open ground."""
 
+import math
+
 from art import palette
 from props.brush import (
     SHADOW_COLOR,
@@ -17,17 +19,20 @@ from props.brush import (
     pair,
     pale,
     placed,
+    polar,
     polyline,
     ring,
     rounded,
     scallop,
     scatter,
     soft,
+    spline,
     spread,
     stroke,
 )
 
 QUARTER = (748, 322)
+OUTSKIRT_EDGES = (590, 640, 690)
 WHOLE_QUARTER = "M0 0H748V322H0Z"
 
 
@@ -67,6 +72,26 @@ def tuft(color, x, y, height, count=5, fan=45, width=3.4):
         )
         markup += lined((dark(color, 0.6), color, pale(color, 0.5))[index % 3], blade, line=0.5)
     return markup
+
+
+def arching_leaf(color, x, y, angle, length):
+    """Paints a notched leaf that arches out and droops."""
+    tip, middle = polar(x, y, angle, length), polar(x, y, angle, length * 0.55)
+    droop = abs(math.sin(math.radians(angle))) * length * 0.22
+    spine = spline(x, y, middle[0], middle[1] - droop * 0.7, tip[0], tip[1] + droop)
+    sides = {-1: [], 1: []}
+    for index, (before, point) in enumerate(zip(spine, spine[1:-1]), 1):
+        heading = math.degrees(math.atan2(point[0] - before[0], before[1] - point[1]))
+        half = length * 0.19 * math.sin(math.pi * index / 12.5) ** 0.7 * (1 if index % 2 else 0.62)
+        for side, points in sides.items():
+            points.append(polar(*point, heading + side * 62, half))
+    shape = polyline([spine[0], *sides[-1], spine[-1], *sides[1][::-1]]) + "Z"
+    underside = polyline(spine + sides[1 if angle > 0 else -1][::-1])
+    return (
+        lined(color, shape, line=length / 50)
+        + flat(dark(color, 0.8), underside)
+        + stroke(pale(color), 1, polyline(spine[:-1]))
+    )
 
 
 def flower(color, heart, x, y, radius, petals=5):
@@ -194,6 +219,19 @@ def mottle(color, count, size, opacity):
     return soft(1.5, flat(color, *blots, opacity=opacity))
 
 
+def outskirts(color, lobe, bulge):
+    """Paints ever darker banks along the outer edge, which only the widest screens show."""
+    markup = ""
+    for edge in OUTSKIRT_EDGES:
+        dice = chance(edge)
+        rows = range(0, QUARTER[1] + lobe, lobe)
+        banks = [
+            scallop(edge + 90 + dice.uniform(-20, 20), y, 90, lobe * 0.9, 22, bulge) for y in rows
+        ]
+        markup += flat(color, *banks, f"M{edge + 90} 0H748V322H{edge + 90}Z", opacity=0.2)
+    return markup
+
+
 def pool(bank, water, x, y, rx, ry):
     """Paints still water, sunk below its bank."""
     shape = blob(x, y, rx * 0.86, ry * 0.8, 10, 0.11)
@@ -202,7 +240,7 @@ def pool(bank, water, x, y, rx, ry):
     ]
     return (
         soft(1, stroke(bank, 12, shape, opacity=0.85))
-        + lined(dark(dark(bank)), shape, line=0.5)
+        + flat(dark(bank), shape)
         + inside(
             shape,
             placed(0, 4, flat(pale(water), shape)),

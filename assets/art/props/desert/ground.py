@@ -6,6 +6,7 @@ from props.brush import (
     dark,
     dots,
     flat,
+    inside,
     limb,
     placed,
     polar,
@@ -18,10 +19,10 @@ from props.brush import (
     spread,
     stroke,
 )
-from props.nature import QUARTER, daylight, mottle, patch, pebbles, slab, strewn, track
+from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn, track
 
 SAND = "#eecb8a"
-PACKED_SAND = "#cfa068"
+PACKED_SAND = "#c28e5c"
 PAVING = "#e2c496"
 RED_ROCK = "#c8805c"
 
@@ -41,9 +42,10 @@ def ripples(points, length, opacity):
 
 @prop(30000, *QUARTER)
 def sands():
-    yield daylight("#f0d090", "#dba667")
+    yield daylight("#f2d494", "#e0ae6e")
     yield mottle("#cf9558", 26, 66, 0.13)
     yield mottle("#ffeab0", 23, 54, 0.16)
+    yield outskirts("#b87850", 70, 4)
     yield ripples(
         [(x + row * 7, y + row * 9) for x, y in strewn(34) for row in (-2, -1, 0)], 62, 0.2
     )
@@ -65,7 +67,7 @@ def packed_road():
 
 @prop(30004, 104, 66)
 def two_slabs():
-    yield track(PACKED_SAND, 104, 66)
+    yield placed(7, 0, track(PACKED_SAND, 90, 66))
     yield slab(PAVING, 31, 19, 51, 18, 50, 47, 30, 46) + slab(
         "#dcbb8c", 54, 20, 73, 21, 74, 46, 53, 48
     )
@@ -73,7 +75,7 @@ def two_slabs():
 
 @prop(30010, 104, 66)
 def brick_paving():
-    yield track(PACKED_SAND, 104, 66)
+    yield placed(7, 0, track(PACKED_SAND, 90, 66))
     for x, y, color in (
         (33, 18, PAVING),
         (53, 18, "#dcb080"),
@@ -88,7 +90,7 @@ def brick_paving():
 
 @prop(30015, 100, 66)
 def broken_flagstone():
-    yield track(PACKED_SAND, 100, 66)
+    yield placed(5, 0, track(PACKED_SAND, 90, 66))
     yield slab(PAVING, 33, 19, 56, 18, 48, 32, 52, 46, 32, 46) + slab(
         PAVING, 60, 20, 68, 22, 69, 45, 56, 47, 52, 33
     )
@@ -96,40 +98,47 @@ def broken_flagstone():
 
 @prop(30016, 100, 66)
 def stepping_stone():
-    yield track(PACKED_SAND, 100, 66)
+    yield placed(5, 0, track(PACKED_SAND, 90, 66))
     yield slab(PAVING, 38, 27, 48, 21, 60, 25, 62, 38, 52, 45, 39, 40)
 
 
 @prop(30017, 100, 66)
 def paving_chips():
-    yield track(PACKED_SAND, 100, 66)
+    yield placed(5, 0, track(PACKED_SAND, 90, 66))
     for x, y in scatter(50, 33, 22, 13, 5):
         yield slab(PAVING, *(part for corner in ring(x, y, 5.5, 5, 4, 0.25) for part in corner))
 
 
 @prop(30018, 104, 66)
 def buried_slab():
-    yield track(PACKED_SAND, 104, 66)
+    yield placed(7, 0, track(PACKED_SAND, 90, 66))
     yield slab(PAVING, 32, 20, 68, 19, 69, 46, 31, 47)
     yield soft(1.2, flat(PACKED_SAND, "M58 15Q46 28 54 36T48 51H78V15Z"))
 
 
-@prop(30001, 140, 92)
+@prop(30001, 250, 140)
 def cracked_clay():
-    yield patch("#c8925c", 140, 92, 0.8, 3)
+    yield patch("#bc8654", 250, 140, 0.9, 4)
     for row in range(-2, 3):
-        for x in spread(26 + abs(row) * 11, 114 - abs(row) * 11, 5 - abs(row)):
-            yield flat(
-                "#e4b87e", rounded(ring(x, 46 + row * 13.5, 11.5, 7.4, 6, 0.12), 0.15), opacity=0.9
-            )
+        inset = abs(row) * 15
+        for x in spread(35 + inset, 215 - inset, 7 - abs(row)):
+            plate = rounded(ring(x, 70 + row * 20.5, 16, 12, 6, 0.14), 0.15)
+            yield flat("#e8be84", plate, opacity=0.85)
 
 
-@prop(30002, 124, 76)
+@prop(30002, 148, 84)
 def dune():
-    yield soft(3, flat("#fbe2a8", "M8 56Q26 14 66 12Q104 16 116 58Q70 30 8 56Z"))
-    yield soft(2.5, flat("#cc955a", "M14 56Q48 26 72 28Q100 32 114 60Q66 44 14 56Z", opacity=0.6))
-    yield flat("#cc955a", "M14 54Q48 22 72 25Q100 29 114 58Q94 36 70 34Q48 34 14 54Z", opacity=0.6)
-    yield stroke("#fff0c4", 1.5, "M18 50Q48 21 72 24Q98 28 111 52", opacity=0.9)
+    crest = "M78 12Q62 28 78 40T72 72"
+    yield soft(4, flat("#fde6ac", f"{crest}Q30 76 10 60Q48 42 78 12Z"))
+    yield flat("#fde6ac", f"{crest}Q60 52 40 46Q62 28 78 12Z", opacity=0.5)
+    yield inside(
+        f"{crest}V84H148V60Q104 30 78 12Z",
+        soft(5, flat("#c48c54", "M60 4L90 14L134 58Q104 72 56 66Z", opacity=0.8)),
+    )
+    yield stroke(
+        "#fff2cc", 1.4, "M78 12Q62 28 78 40Q88 49 80 62", "M20 56Q50 40 78 12", opacity=0.8
+    )
+    yield ripples([(48, 54), (54, 62)], 30, 0.3)
 
 
 @prop(30003, 104, 68)

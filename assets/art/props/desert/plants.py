@@ -1,22 +1,16 @@
 """What grows in the desert: cacti, palms, thorns, and the oasis."""
 
-import math
-
 from props.brush import (
     blob,
     cel,
     dark,
     dots,
-    flat,
     ink,
     inside,
     limb,
-    lined,
     oval,
     pair,
-    pale,
     placed,
-    polar,
     polyline,
     prop,
     scatter,
@@ -24,7 +18,7 @@ from props.brush import (
     spline,
     stroke,
 )
-from props.nature import flower, foliage, patch, pool, rock, tuft
+from props.nature import arching_leaf, flower, foliage, patch, pool, rock, tuft
 from props.desert.ground import RED_ROCK
 
 CACTUS = "#7fa866"
@@ -40,26 +34,6 @@ def spines(points):
     return stroke(SPINE, 0.7, *(f"M{pair((x - 1.4, y - 2))}l1.4 2l1.4 -2" for x, y in points))
 
 
-def palm_frond(color, x, y, angle, length):
-    """Paints a notched leaf that arches out and droops."""
-    tip, middle = polar(x, y, angle, length), polar(x, y, angle, length * 0.55)
-    droop = abs(math.sin(math.radians(angle))) * length * 0.22
-    spine = spline(x, y, middle[0], middle[1] - droop * 0.7, tip[0], tip[1] + droop)
-    sides = {-1: [], 1: []}
-    for index, (before, point) in enumerate(zip(spine, spine[1:-1]), 1):
-        heading = math.degrees(math.atan2(point[0] - before[0], before[1] - point[1]))
-        half = length * 0.19 * math.sin(math.pi * index / 12.5) ** 0.7 * (1 if index % 2 else 0.62)
-        for side, points in sides.items():
-            points.append(polar(*point, heading + side * 62, half))
-    shape = polyline([spine[0], *sides[-1], spine[-1], *sides[1][::-1]]) + "Z"
-    underside = polyline(spine + sides[1 if angle > 0 else -1][::-1])
-    return (
-        lined(color, shape, line=0.9)
-        + flat(dark(color, 0.8), underside)
-        + stroke(pale(color), 1, polyline(spine[:-1]))
-    )
-
-
 def palm(length, *numbers):
     """Paints a palm whose trunk runs through the points."""
     points = spline(*numbers)
@@ -68,12 +42,12 @@ def palm(length, *numbers):
         "#7d5a3e", 1.1, *(f"M{pair((u - 8, v - 2))}q8 6 16 0" for u, v in points), opacity=0.6
     )
     back = [
-        palm_frond(dark(PALM, 0.7), x, y, angle, length * 0.85) for angle in (-128, 128, -18, 24)
+        arching_leaf(dark(PALM, 0.7), x, y, angle, length * 0.85) for angle in (-128, 128, -18, 24)
     ]
     dates = [
         cel("#c47c44", oval(x + step, y + 8 - abs(step) / 2, 3.6), line=0.7) for step in (-5, 5, 0)
     ]
-    front = [palm_frond(PALM, x, y, angle, length) for angle in (-92, 92, -54, 58)]
+    front = [arching_leaf(PALM, x, y, angle, length) for angle in (-92, 92, -54, 58)]
     return cel("#b48c5c", stem) + inside(stem, rings) + "".join(back + dates + front)
 
 

@@ -54,20 +54,24 @@ def boulders():
     yield rock("#e0b888", 45, 63, 17, 11)
 
 
-@prop(30028, 80, 108)
+@prop(30028, 88, 108)
 def rock_pillar():
-    yield shadow(44, 98, 33, 7)
+    yield shadow(46, 98, 39, 7)
+    yield crag("#bc7454", "M52 96L57 62L61 50L74 48L77 70L83 96Q68 101 52 96Z", 68, 64, 82)
     yield crag(
         RED_ROCK,
-        "M11 98Q20 84 22 72Q32 58 28 44L22 28H58L51 46Q48 60 57 72Q59 86 69 98Q40 105 11 98Z",
-        40,
-        40,
-        56,
-        72,
-        87,
+        "M6 98L12 78L20 73L18 54L24 46L19 38L16 14L27 7L52 6L58 12L57 36L53 44L58 54L57 74L67 99Q36 105 6 98Z",
+        38,
+        30,
+        47,
+        74,
+        88,
     )
-    yield crag("#d08c62", "M12 24Q12 11 26 8L52 6Q68 9 68 22Q66 32 42 33Q16 34 12 24Z", 40, 21)
-    yield rock("#d49068", 62, 103, 17, 11) + tuft(STRAW, 16, 103, 13, 4)
+    yield flat(
+        pale(RED_ROCK, 1), "M16 14L27 7L52 6L58 12L45 18L26 19Z", "M61 50L74 48L75 53L64 55Z"
+    )
+    yield stroke(ink(RED_ROCK), 1, "M45 18l-1 16l3 8M26 19l2 10M36 54l-2 12l3 8", opacity=0.45)
+    yield rock("#d49068", 62, 104, 19, 12) + tuft(STRAW, 16, 103, 13, 4)
 
 
 @prop(30033, 64, 100)

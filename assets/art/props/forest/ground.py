@@ -1,7 +1,7 @@
 """The forest's floor: meadow, dirt road, and the patches that lie under everything."""
 
-from props.brush import dark, dots, flat, leaf, lined, oval, pale, prop, ring, scatter, soft, stroke
-from props.nature import QUARTER, daylight, mottle, patch, pebbles, slab, strewn, track
+from props.brush import blob, dark, dots, flat, leaf, lined, pale, prop, ring, scatter, stroke
+from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn, track
 
 DIRT = "#d2ae72"
 GRASS = "#79ad4c"
@@ -23,6 +23,7 @@ def meadow():
     yield daylight("#98c260", "#649c4e")
     yield mottle("#4f9046", 46, 34, 0.13)
     yield mottle("#d3e27c", 41, 27, 0.12)
+    yield outskirts("#2f7444", 46, 0.6)
     yield blades("#4a8a42", strewn(190), 0.25)
     yield blades("#d6ea8c", strewn(150), 0.25)
     yield dots("#f4f6c0", strewn(90), 1.1, opacity=0.4)
@@ -45,7 +46,7 @@ def cobbles():
 @prop(10003, 100, 68)
 def dirt_road():
     yield track(DIRT, 100, 68)
-    yield soft(3, flat(pale(DIRT), oval(50, 34, 30, 10), opacity=0.45))
+    yield flat(dark(DIRT), blob(44, 21, 12, 3), blob(57, 46, 9, 2.5), opacity=0.2)
     yield dots(dark(DIRT), scatter(50, 34, 30, 18, 7), 1.9, 1.2, opacity=0.45)
     yield dots(pale(DIRT, 1), scatter(50, 34, 28, 17, 5), 2.2, 1.4, opacity=0.7)
 

@@ -1,21 +1,7 @@
 """The forest's flowers, ferns and fungi, and its pond."""
 
-from props.brush import (
-    cel,
-    dots,
-    leaf,
-    limb,
-    lined,
-    placed,
-    polar,
-    polyline,
-    prop,
-    scatter,
-    shadow,
-    spline,
-    stroke,
-)
-from props.nature import flower, pool, rock, tuft
+from props.brush import cel, dots, limb, lined, placed, prop, scatter, shadow, spline, stroke
+from props.nature import arching_leaf, flower, pool, rock, tuft
 from props.forest.ground import GRASS
 
 STEM = "#4f9146"
@@ -60,17 +46,8 @@ def long_grass():
 @prop(10015, 56, 44)
 def ferns():
     yield shadow(29, 38, 19, 4)
-    for angle, length in ((-72, 25), (72, 25), (-40, 31), (42, 31), (-12, 34), (16, 27)):
-        spine = spline(
-            28, 39, *polar(28, 39, angle * 0.7, length * 0.55), *polar(28, 39, angle, length)
-        )
-        leaflets = [
-            leaf(x, y, angle + side, 9 - index * 1.2, 2.8)
-            for index, (x, y) in enumerate(spine[3::2])
-            for side in (-62, 62)
-        ]
-        yield lined("#63ad58" if abs(angle) < 41 else "#4f9a52", *leaflets, line=0.5)
-        yield stroke("#9bd07a", 0.9, polyline(spine))
+    for angle, length in ((0, 32), (-36, 31), (38, 30), (-72, 25), (74, 25)):
+        yield arching_leaf("#62b05a", 28, 38, angle, length)
 
 
 @prop(10022, 40, 32)
@@ -94,7 +71,7 @@ def bulrushes():
 
 @prop(10012, 132, 88)
 def pond():
-    yield pool("#a9a566", "#62b6c8", 66, 45, 62, 40)
+    yield pool("#bca872", "#58b4d4", 66, 45, 62, 40)
     for x, y, size in ((44, 48, 1), (58, 58, 0.75), (88, 43, 0.9)):
         yield placed(x, y, lined("#74b85a", "M0 0L8 -3A9 5.5 0 1 0 8.5 2Z", line=0.6), scale=size)
     yield flower("#f8c6d6", "#f6d850", 43, 45, 5, 6)

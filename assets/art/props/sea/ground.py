@@ -30,9 +30,9 @@ from props.brush import (
     star,
     stroke,
 )
-from props.nature import QUARTER, daylight, mottle, patch, pebbles, slab, strewn
+from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn
 
-WHITE_SAND = "#b4e0cc"
+WHITE_SAND = "#dcecc4"
 REEF = "#7f9cb0"
 SHELL = "#f2e6d8"
 DRIFTWOOD = "#8f8468"
@@ -73,6 +73,7 @@ def sea_floor():
     yield daylight("#62bfb6", "#3589a2")
     yield mottle("#2c86a0", 36, 44, 0.12)
     yield mottle("#a4e2c4", 31, 34, 0.1)
+    yield outskirts("#1f628c", 54, 0.9)
     yield soft(1, stroke("#dcfff2", 2.6, *net_of_light(), opacity=0.11))
     yield dots("#d6f6e6", strewn(170), 1.2, 0.9, opacity=0.3)
     yield dots("#27788f", strewn(150), 1.5, 1, opacity=0.22)
@@ -82,9 +83,9 @@ def sea_floor():
 def paved_sand():
     yield soft(2.5, flat(WHITE_SAND, oval(56, 33, 51, 27), opacity=0.42))
     yield soft(1, flat(WHITE_SAND, blob(56, 33, 40, 24, 14, 0.06), opacity=0.55))
-    yield slab("#cfe4d6", 35, 18, 58, 15, 61, 32, 53, 36, 34, 33)
-    yield slab("#c0dcd4", 63, 19, 77, 21, 79, 45, 66, 48, 63, 36)
-    yield slab("#c8e0d0", 38, 38, 53, 40, 60, 37, 62, 50, 40, 50)
+    yield slab("#f0ecd0", 35, 18, 58, 15, 61, 32, 53, 36, 34, 33)
+    yield slab("#dce0cc", 63, 19, 77, 21, 79, 45, 66, 48, 63, 36)
+    yield slab("#e8e4c4", 38, 38, 53, 40, 60, 37, 62, 50, 40, 50)
 
 
 @prop(20026, 64, 36)

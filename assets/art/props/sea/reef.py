@@ -86,9 +86,9 @@ def kelp():
 @prop(20010, 112, 116)
 def coral_tree():
     yield shadow(59, 106, 36, 7)
-    yield coral("#c4687c", branches(52, 102, -36, 29, 8, 2) + branches(60, 102, 38, 29, 8, 2))
-    yield coral("#e8847c", branches(56, 104, 0, 32, 13, 3))
-    yield rock(REEF, 48, 111, 26, 14) + rock(REEF, 67, 111, 20, 11)
+    yield coral("#c85c78", branches(50, 102, -48, 22, 9, 2) + branches(62, 102, 50, 21, 9, 2))
+    yield coral("#f87c74", branches(56, 103, 0, 31, 15, 3))
+    yield rock(REEF, 47, 112, 28, 15) + rock(REEF, 67, 112, 22, 12)
 
 
 @prop(20027, 56, 56)

@@ -105,25 +105,23 @@ def bubbles():
 
 @prop(20032, 88, 140)
 def spire():
-    yield shadow(47, 128, 38, 8)
-    yield crag("#6c8aa6", "M48 126L54 78Q60 58 68 66L74 92L80 126Q64 132 48 126Z", 64, 86, 108)
+    yield shadow(46, 128, 39, 8)
+    yield crag(
+        "#6c8aa6", "M46 126L52 70L62 44L70 56L73 84L78 90L82 126Q64 132 46 126Z", 64, 72, 92, 110
+    )
     yield crag(
         REEF,
-        "M12 128L20 96L24 90L25 58L31 50L33 18Q41 2 49 14L54 46L58 54L58 88L66 128Q40 136 12 128Z",
+        "M8 128L13 98L20 92L18 62L27 54L26 24L34 5L43 20L50 15L55 48L53 62L60 68L58 94L68 128Q38 136 8 128Z",
         40,
-        46,
-        68,
-        88,
-        110,
+        36,
+        64,
+        92,
+        112,
     )
-    yield cel(
-        WEED,
-        scallop(41, 15, 9, 6, 7),
-        limb(spline(35, 16, 32, 30, 35, 44), 6, 2),
-        limb(spline(45, 16, 47, 26, 45, 35), 6, 2),
-        line=0.7,
-    )
-    yield barnacles(36, 100, 9, 9, 4) + frond(WEED, 14, 133, 42, -3, 9) + frond(
+    yield stroke(ink(REEF), 1.1, "M43 20l-2 20l4 12M27 54l9 5l-2 18M58 94l-12 5l2 16", opacity=0.45)
+    yield frond(WEED, 22, 62, 30, -7, 7) + frond(WEED, 57, 69, 24, 5, 6)
+    yield cel(WEED, scallop(25, 61, 8, 4, 7), scallop(54, 69, 7, 3, 7), line=0.7)
+    yield barnacles(32, 106, 9, 9, 4) + frond(WEED, 13, 133, 42, -3, 9) + frond(
         "#d47c80", 66, 134, 28, 5, 8
     )
 
