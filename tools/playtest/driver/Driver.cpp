@@ -6,6 +6,7 @@
 #include "game/data/CDataUser.h"
 #include "game/data/Global.h"
 #include "game/ui/hub/CSceneBase.h"
+#include "libQel/common/CDate.h"
 #include "libQel/common/CRandom.h"
 #include "libQel/common/Screen.h"
 
@@ -47,11 +48,16 @@ Driver::Driver(const Setup& setup) {
     if (setup.prepareSave)
         writeSave(setup.prepareSave);
     qel::CRandom::seed(setup.seed);
+    // Swipes are timed by this clock.
+    qel::CDate::setClock([start = Director::get().getSeconds()] {
+        return std::llround((Director::get().getSeconds() - start) * 1000.0);
+    });
     launch();
 }
 
 Driver::~Driver() {
     end();
+    qel::CDate::setClock({});
 }
 
 void Driver::skipIntro() const {

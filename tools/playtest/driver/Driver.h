@@ -43,6 +43,8 @@ public:
     /// Saves the last frame as a PNG. Throws when it cannot.
     void screenshot(const std::string& path) const;
 
+    /// For sending it to the background and back.
+    CGameDelegate& application() { return *m_game; }
     test::StandInHost& host() { return m_host; }
     /// Everything logged since the first launch; a sound run has no `errors()`.
     test::LogCapture& log() { return m_log; }
