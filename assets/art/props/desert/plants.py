@@ -121,10 +121,10 @@ def thorn_tree():
     yield stroke(ink(DEAD_WOOD), 1, "M40 94q4 -10 3 -16", oval(41, 68, 1.6, 3), opacity=0.6)
 
 
-@prop(30023, 56, 48)
+@prop(30023, 68, 48)
 def agave():
-    yield shadow(30, 41, 22, 4)
-    yield tuft("#7cac98", 28, 42, 38, 9, 72, 6.5) + tuft("#94bca0", 28, 43, 22, 4, 42, 6)
+    yield shadow(36, 41, 22, 4)
+    yield tuft("#7cac98", 34, 42, 38, 9, 72, 6.5) + tuft("#94bca0", 34, 43, 22, 4, 42, 6)
 
 
 @prop(30030, 52, 44)
@@ -146,7 +146,7 @@ def tumbleweed():
 @prop(30037, 44, 32)
 def dry_grass():
     yield shadow(23, 26, 13, 3)
-    yield tuft(STRAW, 18, 27, 23, 7, 58, 2.4) + tuft("#b4a858", 29, 28, 15, 5, 55, 2.2)
+    yield tuft(STRAW, 21, 27, 23, 7, 50, 2.4) + tuft("#b4a858", 29, 28, 15, 5, 55, 2.2)
 
 
 @prop(30040, 56, 40)

@@ -9,7 +9,7 @@ STEM = "#4f9146"
 
 def flower_bed(color, heart, petals):
     """Paints a few flowers over their leaves."""
-    leaves = tuft(STEM, 15, 31, 14, 5, 75, 4) + tuft(GRASS, 29, 32, 14, 5, 75, 4)
+    leaves = tuft(STEM, 18, 31, 14, 5, 75, 4) + tuft(GRASS, 27, 32, 14, 5, 75, 4)
     heads = [
         flower(color, heart, x, y, 4.4 + x % 1.4, petals) for x, y in scatter(22, 17, 16, 10, 5)
     ]
@@ -40,7 +40,7 @@ def bluebells():
 @prop(10025, 40, 32)
 def long_grass():
     yield shadow(21, 27, 13, 3)
-    yield tuft(GRASS, 16, 28, 25, 6) + tuft("#8fbf55", 26, 29, 18, 5)
+    yield tuft(GRASS, 19, 28, 25, 6, 38) + tuft("#8fbf55", 25, 29, 16, 5, 38)
 
 
 @prop(10015, 56, 44)

@@ -158,7 +158,7 @@ def cartwheel():
         yield beam(30, 22, *polar(30, 22, angle, 21, 13), 3)
     yield cel(BARK, limb([polar(30, 22, angle, 23, 14) for angle in range(100, 400, 12)], 5.5, 5.5))
     yield cel(TIMBER, oval(30, 21, 6, 4.5)) + dots("#54402f", [(30, 20)], 2.2, 1.5)
-    yield tuft(GRASS, 13, 39, 14) + tuft(GRASS, 49, 25, 12, 4)
+    yield tuft(GRASS, 13, 39, 14) + tuft(GRASS, 46, 25, 12, 4)
 
 
 @prop(10041, 48, 44)
@@ -167,5 +167,5 @@ def anthill():
     yield cel("#b58e5c", "M5 36Q14 28 18 13Q24 7 30 13Q34 28 43 36Q24 42 5 36Z")
     yield dots("#54402f", [(24, 13)], 3.5, 1.8) + dots("#8f6642", scatter(24, 29, 11, 8, 10), 1)
     yield dots("#4a3328", spline(24, 17, 21, 27, 29, 37)[1::3], 1.3, 0.9) + tuft(
-        GRASS, 39, 40, 10, 3
+        GRASS, 36, 40, 10, 3
     )
