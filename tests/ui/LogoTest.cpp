@@ -40,6 +40,17 @@ TEST_F(Logo, ANewPlayerSeesTheCrestTheBarAndTheStoryAndOnlyOnceTheStory) {
     EXPECT_NEAR(timeOf(kStart), 6.2, 0.3);
 }
 
+TEST_F(Logo, TheLoadingScreenWaitsForTexturesThatComeLate) {
+    // One texture arrives in each frame, so long frames make them slow.
+    game.emplace(playtest::Setup{.edition = 1});
+    for (int frame = 0; frame < 11; ++frame)
+        Director::get().step(0.1f);
+    ASSERT_TRUE(shows(kLoadingPicture));
+    test::stepSeconds(0.6f);
+    EXPECT_EQ(find<engine::ProgressBar>()->getPercent(), 100.0f);
+    EXPECT_NEAR(timeOf(kStoryCaption), 3.2, 0.15);
+}
+
 TEST_F(Logo, ATapEndsTheStory) {
     game.emplace();
     timeOf(kStoryCaption);

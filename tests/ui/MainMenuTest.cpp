@@ -57,6 +57,17 @@ TEST_F(MainMenu, ArrowsAndSwipesTurnTheCarouselOneDragonAtATime) {
     EXPECT_EQ(selected(), DragonType::Red);
 }
 
+TEST_F(MainMenu, TheDragonInFrontCanBeSwipedAndStillTakesAnUnsteadyTap) {
+    open();
+    test::drag(PointCenter, PointCenter - engine::Vec2{60, 0});
+    settle();
+    EXPECT_EQ(selected(), DragonType::Blue);
+    test::drag(PointCenter, PointCenter - engine::Vec2{5, 0});
+    settle();
+    EXPECT_EQ(selected(), DragonType::Blue);
+    EXPECT_TRUE(find<CLayerMainHeroState>());
+}
+
 TEST_F(MainMenu, SwipesElsewhereLeaveTheCarouselAlone) {
     open();
     for (const char* door : {kSettingsIcon, kStart}) {

@@ -80,6 +80,16 @@ TEST_F(Map, ABossLevelNeedsBothItsStarsAndItsCups) {
     }
 }
 
+TEST_F(Map, GivesWayToTheUpgradePageWhenTheBattleAsksForIt) {
+    openMap();
+    tapLevel(1, 1);
+    Global::sharedCenter()->m_bGotoMagic = true;
+    engine::Director::get().popScene();
+    settle();
+    EXPECT_TRUE(shows(kToBattle));
+    EXPECT_FALSE(Global::sharedCenter()->m_bGotoMagic);
+}
+
 TEST_F(Map, TheMarkerBobsOverTheSamePlaceAfterEveryReturn) {
     openMap();
     for (int visit = 0; visit < 4; ++visit) {

@@ -121,4 +121,13 @@ TEST_F(UpgradePage, ALockedDragonMustBeBoughtBeforeItIsRaisedOrTakenIntoBattle) 
     EXPECT_EQ(findPictures("ui_035.png").size(), 2u);
 }
 
+TEST_F(UpgradePage, ANarrowScreenShowsTheWholeCardAndNoOther) {
+    game.emplace(playtest::Setup{.frame = {1024, 768}, .edition = 1});
+    game->skipIntro();
+    tapThrough({kStart});
+    const std::vector<engine::Sprite*> cards = findPictures("ui_001.png");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_GE(cards.front()->toWorld({}).x, 0.0f);
+}
+
 } // namespace

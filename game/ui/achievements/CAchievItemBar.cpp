@@ -117,7 +117,7 @@ void CAchievItemBar::showProgress(const AchievProgress& progress) {
     m_pProgressLabel->setVisible(isUnderWay);
     if (!isUnderWay)
         return;
-    const int count = std::max(progress.getCount(), 0);
+    const int count = progress.getCount();
     const int percent = 100 * count / progress.getTarget();
     m_pProgressBar->setValue(static_cast<float>(percent));
     m_pProgressLabel->setText(std::to_string(count) + kSlashGlyph +
@@ -125,11 +125,7 @@ void CAchievItemBar::showProgress(const AchievProgress& progress) {
 }
 
 void CAchievItemBar::onTouchLingqu() {
-    const AchievProgress progress(getType());
-    // A second finger on the button may be lifted after the first has claimed.
-    if (!progress.isClaimable())
-        return;
-    m_pRecord->setmAchiveLeve(progress.getTarget());
+    m_pRecord->setmAchiveLeve(AchievProgress(getType()).getTarget());
     CDataUser::setAchievTier(getType(), CDataUser::getAchievTier(getType()) + 1);
 
     qel::CEventData* payload = qel::CEventData::create();

@@ -69,6 +69,9 @@ void CDragonCarousel::addDragon(DragonId dragon, const TapHandler& onTap) {
     button->setTouchEndAction(act::scaleTo(kBriskButton.swellSeconds, kSlots.front().scale));
     button->runAction(act::easeIn(act::tintTo(kFirstTintSeconds, slot.tint()), kFirstTintSeconds));
 
+    button->listenTouchBegan(this, &CDragonCarousel::onGrabDragon);
+    button->listenTouchEnded(this, &CDragonCarousel::onLetGoOfDragon);
+
     // The lower a dragon stands, the nearer it is.
     const auto sortByHeight = [button] {
         button->setZOrder(static_cast<int>(DesignSize.height - button->getPosition().y));
@@ -100,6 +103,20 @@ void CDragonCarousel::turn(Side side) {
                         kTurnSeconds));
     }
     runAction(qel::CCallDelay::create(kTurnSeconds, this, &CDragonCarousel::settle));
+}
+
+void CDragonCarousel::swipe(float points) {
+    if (points != 0.0f)
+        turn(points < 0.0f ? Side::Right : Side::Left);
+}
+
+void CDragonCarousel::onGrabDragon(const qel::CSprite*, const engine::Touch& touch) {
+    m_fGrabX = touch.location.x;
+}
+
+void CDragonCarousel::onLetGoOfDragon(const qel::CSprite*, const engine::Touch& touch) {
+    if (const float points = touch.location.x - m_fGrabX; std::abs(points) > kClickReach)
+        swipe(points);
 }
 
 void CDragonCarousel::settle() {

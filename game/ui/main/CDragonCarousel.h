@@ -17,6 +17,8 @@ public:
 
     /// Does nothing while another turn runs.
     void turn(Side side);
+    /// Turns it the way a finger went, by so many points to the right.
+    void swipe(float points);
     bool isTurning() const { return m_bIsTurning; }
     /// Hangs a padlock on each dragon that the player does not own.
     void refreshLocks();
@@ -29,9 +31,13 @@ private:
 
     void addDragon(DragonId dragon, const TapHandler& onTap);
     void settle();
+    /// The dragon in front swallows its touches, so it answers a swipe that begins on it itself.
+    void onGrabDragon(const qel::CSprite* sender, const engine::Touch& touch);
+    void onLetGoOfDragon(const qel::CSprite* sender, const engine::Touch& touch);
 
     /// By dragon.
     std::array<Seat, kDragons.size()> m_seats;
     DragonId m_eFront = DragonId::Red;
+    float m_fGrabX = 0.0f;
     bool m_bIsTurning = false;
 };

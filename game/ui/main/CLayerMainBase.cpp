@@ -139,6 +139,5 @@ void CLayerMainBase::touchMoved(const engine::Touch& touch) {
 }
 
 void CLayerMainBase::touchEnded(const engine::Touch&) {
-    if (m_fSwipeX != m_fSwipeStartX)
-        m_pCarousel->turn(m_fSwipeX < m_fSwipeStartX ? Side::Right : Side::Left);
+    m_pCarousel->swipe(m_fSwipeX - m_fSwipeStartX);
 }

@@ -12,6 +12,21 @@ constexpr TabFrames kButtonFrames{"share_002.png", "share_001.png"};
 constexpr engine::Vec2 kFirstButtonPlace{97.0f, -55.0f};
 constexpr float kButtonStep = 191.0f;
 
+using CTabMainBase = CTabPage<CLayerMainBase>;
+using CTabMainMap = CTabPage<CLayerMainMap>;
+using CTabMainMagic = CTabPage<qel::CLayer>;
+using CTabMainNirvana = CTabPage<qel::CLayer>;
+using CTabMainHero = CTabPage<qel::CLayer>;
+using CTabMainHeroState = CTabPage<CLayerMainHeroState>;
+
+template <class Tab>
+void addPage(qel::CTab& bar, TabFrames title) {
+    Tab* tab = Tab::create(makeTabStyle(kButtonFrames, title));
+    // A click in the black margin under a letterboxed screen would reach the button.
+    tab->getTabItemButton()->setTouchEnabled(false);
+    bar.addTabItem(tab);
+}
+
 } // namespace
 
 bool CTabMain::init() {
@@ -20,24 +35,18 @@ bool CTabMain::init() {
     layOutTabs(*this, kFirstButtonPlace, kButtonStep);
     m_pDimmer = addDimmer(this);
 
-    addPage("share_004.png", "share_003.png", CLayerMainBase::create());
-    addPage("share_006.png", "share_005.png", CLayerMainMap::create());
-    addPage("share_008.png", "share_007.png", nullptr);
-    addPage("share_010.png", "share_009.png", nullptr);
-    addPage("share_012.png", "share_011.png", nullptr);
-    addPage("share_008.png", "share_007.png", CLayerMainHeroState::create());
+    addPage<CTabMainBase>(*this, {"share_004.png", "share_003.png"});
+    addPage<CTabMainMap>(*this, {"share_006.png", "share_005.png"});
+    addPage<CTabMainMagic>(*this, {"share_008.png", "share_007.png"});
+    addPage<CTabMainNirvana>(*this, {"share_010.png", "share_009.png"});
+    addPage<CTabMainHero>(*this, {"share_012.png", "share_011.png"});
+    addPage<CTabMainHeroState>(*this, {"share_008.png", "share_007.png"});
     listenSelect(this, &CTabMain::onTebItemSelected);
 
     // Starting from a dimmed page, the menu opens by brightening.
     selectPage(MainPage::Upgrade);
     selectPage(MainPage::Start);
     return true;
-}
-
-void CTabMain::addPage(const char* selectedTitle, const char* unselectedTitle, engine::Node* page) {
-    qel::CTabItem* item = addTab(*this, kButtonFrames, {selectedTitle, unselectedTitle}, page);
-    // A click in the black margin under a letterboxed screen would reach the button.
-    item->getTabItemButton()->setTouchEnabled(false);
 }
 
 void CTabMain::onTebItemSelected(const qel::CTabItem* item) {

@@ -16,7 +16,6 @@ public:
     void selectPage(MainPage page) { selectTabItem(static_cast<int>(page)); }
 
 private:
-    void addPage(const char* selectedTitle, const char* unselectedTitle, engine::Node* page);
     void onTebItemSelected(const qel::CTabItem* item);
 
     qel::CLayerColor* m_pDimmer = nullptr;

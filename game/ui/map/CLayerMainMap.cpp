@@ -67,6 +67,8 @@ void CLayerMainMap::addCloudBanks() {
                 addSprite(this, "share_085.png", {x, isTop ? ScreenSize.height : 0.0f});
             cloud->setAnchor({0.0f, isTop ? 1.0f : 0.0f});
             cloud->setFlippedY(isTop);
+            // The pieces are translucent, so any overlap would show as a seam.
+            cloud->setScale({kCloudStep / cloud->getContentSize().width, 1.0f});
             m_clouds.emplace_back(cloud);
         }
     }

@@ -21,8 +21,8 @@ void layOutTabs(qel::CTab& bar, engine::Vec2 firstButton, float step) {
     bar.setTabItemContainerPosition({});
 }
 
-qel::CTabItem* addTab(qel::CTab& bar, TabFrames button, TabFrames title, engine::Node* page) {
-    qel::CTabItem* item = qel::CTabItem::create({
+qel::CTabItem::Style makeTabStyle(TabFrames button, TabFrames title) {
+    return {
         .buttonSelectedFrame = button.selected,
         .buttonUnselectFrame = button.unselected,
         .buttonTouchFrame = button.selected,
@@ -33,9 +33,11 @@ qel::CTabItem* addTab(qel::CTab& bar, TabFrames button, TabFrames title, engine:
         .buttonUnselectAction = raiseButton(),
         .containerSelectAction = qel::CZorder::create(kOpenPageDepth),
         .containerUnselectAction = qel::CZorder::create(kClosedPageDepth),
-    });
-    item->getTabItemButton()->setZOrder(kButtonDepth);
+    };
+}
+
+void addTab(qel::CTab& bar, TabFrames button, TabFrames title, engine::Node* page) {
+    qel::CTabItem* item = qel::CTabItem::create(makeTabStyle(button, title));
     item->getTabItemContainer()->addChild(page);
     bar.addTabItem(item);
-    return item;
 }

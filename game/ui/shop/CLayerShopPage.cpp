@@ -1,6 +1,6 @@
 #include "game/ui/shop/CLayerShopPage.h"
 
-#include "game/ui/common/Placing.h"
+#include "game/ui/menu/Scenery.h"
 #include "game/ui/shop/CShopItemBar.h"
 
 namespace {
@@ -24,8 +24,9 @@ constexpr std::pair<int, float> kPacks[] = {{0, -1.2f}, {2, -0.2f}};
 bool CLayerShopPage::init(BuyType goods) {
     if (!CLayer::init())
         return false;
-    const float gap =
-        (ScreenSize.width - kMargins - kColumnCount * kCardWidth) / (kColumnCount + 1);
+    setScale(fittingScale());
+    const float width = ScreenSize.width / fittingScale();
+    const float gap = (width - kMargins - kColumnCount * kCardWidth) / (kColumnCount + 1);
     if (goods == BuyType::Pack) {
         for (const auto& [index, steps] : kPacks)
             addCard(goods, index, (gap + kPackWidth) * steps + kPackShift);

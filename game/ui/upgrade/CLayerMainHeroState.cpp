@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/ui/common/Buttons.h"
 #include "game/ui/common/Payloads.h"
+#include "game/ui/menu/Scenery.h"
 
 using qel::CEventBus;
 
@@ -21,8 +22,9 @@ bool CLayerMainHeroState::init() {
     if (!CLayer::init())
         return false;
     for (DragonId dragon : kDragons) {
-        m_cards[indexOf(dragon)] =
-            addAt(this, CHeroStateItemBar::create(toDragonType(dragon)), PointCenter);
+        auto* card = addAt(this, CHeroStateItemBar::create(toDragonType(dragon)), PointCenter);
+        card->setScale(fittingScale());
+        m_cards[indexOf(dragon)] = card;
     }
     m_pAttackButton = addButton(this, {"share_231.png", "share_232.png", "share_250.png"},
                                 scaleToScreen(kAttackButtonPlace),
