@@ -1,6 +1,7 @@
 #include "tools/playtest/driver/Driver.h"
 
 #include "app/CGameDelegate.h"
+#include "engine/render/Gpu.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/data/CDataApp.h"
 #include "game/data/CDataUser.h"
@@ -19,6 +20,8 @@ using engine::Director;
 
 constexpr float kLongestIntroSeconds = 30.0f;
 constexpr float kMenuEntranceSeconds = 1.6f;
+/// Frames that nobody looks at are drawn this small, which spares a software renderer their pixels.
+constexpr engine::Size kUnwatchedFrame{16.0f, 16.0f};
 
 /// Drops what a real process would lose by ending.
 void forgetMemory() {
@@ -38,9 +41,8 @@ void writeSave(const std::function<void()>& prepare) {
 
 } // namespace
 
-Driver::Driver(const Setup& setup) {
+Driver::Driver(const Setup& setup) : m_frame(setup.frame) {
     m_host.edition = setup.edition;
-    Director::get().getView().setFrameSize(setup.frame);
     if (setup.draws) {
         m_gl = std::make_unique<test::OffscreenGl>(static_cast<int>(setup.frame.width),
                                                    static_cast<int>(setup.frame.height));
@@ -73,14 +75,22 @@ void Driver::relaunch() {
 }
 
 void Driver::screenshot(const std::string& path) const {
-    if (!m_gl || !m_gl->read().savePng(path))
+    engine::View& view = Director::get().getView();
+    view.setFrameSize(m_frame);
+    engine::Gpu::get().drawToFrame(Director::get().getDrawList(), view);
+    const bool isSaved = m_gl && m_gl->read().savePng(path);
+    view.setFrameSize(kUnwatchedFrame);
+    if (!isSaved)
         throw std::runtime_error("cannot take the screenshot " + path);
 }
 
 void Driver::launch() {
+    engine::View& view = Director::get().getView();
+    view.setFrameSize(m_frame);
     m_game = std::make_unique<CGameDelegate>();
     if (!m_game->onLaunch())
         throw std::runtime_error("the game did not launch");
+    view.setFrameSize(kUnwatchedFrame);
     test::stepFrames();
 }
 

@@ -17,7 +17,7 @@ namespace playtest {
 struct Setup {
     /// In pixels.
     engine::Size frame{1136.0f, 640.0f};
-    /// Screenshots need it; without it a run is many times faster.
+    /// Screenshots need it; without it a run is faster.
     bool draws = false;
     GameEdition edition = 0;
     std::uint32_t seed = 1;
@@ -53,6 +53,7 @@ private:
     void launch();
     void end();
 
+    engine::Size m_frame;
     test::Sandbox m_disk;
     test::LogCapture m_log;
     test::StandInHost m_host;
