@@ -18,7 +18,6 @@ constexpr ButtonLook slab(const char* title) {
 bool CDialogConfirm::init() {
     if (!CGameDialog::init("share_128.png", Rank::Top, dropIn()))
         return false;
-    m_pPicture = addSprite(this, "");
     m_pDetails = addAt(this, Node::create());
     addButtons();
     refresh();
@@ -65,10 +64,9 @@ bool CDialogConfirm::pausesBattle() const {
 void CDialogConfirm::refresh() {
     const ConfirmLayout& layout = ConfirmLayout::of(m_eType);
     m_bIsAutoHide = true;
-    m_pPicture->setDisplayFrameName(layout.picture.frame);
-    m_pPicture->setPosition(layout.picture.position);
     m_pDetails->removeAllChildren();
-    addSprite(m_pDetails, layout.secondPicture.frame, layout.secondPicture.position);
+    for (const ConfirmLayout::Picture& picture : {layout.picture, layout.secondPicture})
+        addSprite(m_pDetails, picture.frame, picture.position);
     for (Node* button : m_buttons)
         button->setVisible((layout.buttons & static_cast<unsigned>(button->getTag())) != 0);
 

@@ -54,7 +54,6 @@ private:
     AnswerHandler m_onNo;
     AnswerHandler m_onClose;
 
-    qel::CSprite* m_pPicture = nullptr;
     /// Holds everything that is built anew for each layout.
     engine::Node* m_pDetails = nullptr;
     /// Each is tagged with its `ConfirmLayout::Button`.

@@ -15,7 +15,6 @@ struct ConfirmLayout {
     };
 
     ConfirmDialogType type;
-    /// Without a frame, the dialog keeps the one it had.
     Picture picture = {};
     Picture secondPicture = {};
     unsigned buttons = 0;
