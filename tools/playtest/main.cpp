@@ -1,6 +1,8 @@
 // Plays the real game on the virtual clock, by touches and keys alone, and reports how it went.
 
 #include "tools/playtest/Arguments.h"
+#include "tools/playtest/bench/BenchCommand.h"
+#include "tools/playtest/monkey/MonkeyCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +23,13 @@ struct Command {
     bool (*run)(const Arguments&);
 };
 
-const std::vector<Command> kCommands{};
+const std::vector<Command> kCommands{
+    {"monkey", "[--frames M] [--seed N]",
+     "Plays at random, and fails on an error, a negative balance or a frozen battle.",
+     playtest::runMonkey},
+    {"bench", "", "Times a very busy battle, and holds the figures to their targets.",
+     playtest::runBench},
+};
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: playtest COMMAND ...\n", out);

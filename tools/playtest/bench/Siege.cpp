@@ -1,0 +1,129 @@
+#include "tools/playtest/bench/Siege.h"
+
+#include "game/battle/Field.h"
+#include "game/battle/monsters/CMonster.h"
+#include "game/battle/monsters/CMonsterFactory.h"
+#include "game/data/CDataApp.h"
+#include "game/data/CDataUser.h"
+#include "game/data/Global.h"
+#include "game/ui/battle/CSceneGame.h"
+#include "game/ui/common/Navigation.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+constexpr int kStage = 3;
+constexpr int kLevel = 11;
+constexpr int kFillFrames = 600;
+constexpr int kFiveWayPower = 2;
+/// Enough life for most to walk the whole field under fire.
+constexpr int kReinforcementGrade = 8;
+constexpr int kSkillFinger = 1;
+
+void prepareSave(DragonId dragon) {
+    constexpr int kPlenty = 1000000;
+    CDataUser::setOwned(dragon, true);
+    CDataUser::setHeroLevel(dragon, kMaxHeroLevel);
+    CDataUser::setSkillLevel(dragon, kMaxSkillLevel);
+    CDataUser::setGoldCount(kPlenty);
+    for (int guide = 0; guide < kPlayerGuideCount; ++guide)
+        CDataUser::setPlayerGuide(PlayerGuide{guide}, true);
+}
+
+} // namespace
+
+Siege::Siege(DragonId dragon, int monsterCount, bool draws)
+    : m_game({.prepareSave = [dragon] { prepareSave(dragon); }}), m_dragon(dragon),
+      m_monsterCount(monsterCount) {
+    constexpr float kEndlessLife = 1.0e9f;
+    m_game.skipIntro();
+    if (draws) {
+        const engine::Size frame = engine::Director::get().getView().getFrameSize();
+        m_gl.emplace(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        runFrame();
+    }
+    CDataUser::setCurrentDragon(dragon);
+    CDataUser::setNirvanaCount(dragon, 1);
+    CDataUser::setHeroBaseHp(kEndlessLife);
+}
+
+void Siege::start() {
+    pushBattle(kStage, kLevel);
+    runFrame();
+}
+
+void Siege::fillField() {
+    while (find<CSceneGame>()->isBattlePaused())
+        runFrame();
+    m_monsters = find<CMonsterFactory>();
+    for (const CDataLevel::Wave& wave :
+         CDataApp::getDataLevel(kStage, kLevel)->getDataMonsterArray())
+        m_kinds.insert(m_kinds.end(), wave.begin(), wave.end());
+
+    test::press(PointCenter);
+    while (m_frame < kFillFrames)
+        step();
+}
+
+void Siege::step() {
+    ++m_frame;
+    reinforce();
+    sweepFire();
+    runFrame();
+}
+
+// Nothing swaps buffers here, and a driver that is not waited for queues frames without bound.
+void Siege::runFrame() const {
+    test::stepFrames();
+    if (m_gl)
+        glFinish();
+}
+
+void Siege::reinforce() {
+    // All at once, they would walk in a few tight heaps.
+    const int wanted = m_monsterCount * std::min(m_frame, kFillFrames) / kFillFrames;
+    if (m_monsters->isPaused())
+        return;
+    CDataLevel::Wave wave;
+    for (auto count = std::ssize(m_monsters->getActiveMonsters()); count < wanted; ++count) {
+        constexpr std::size_t kStride = 37; // Mixes the level's waves.
+        CDataMonster* monster = m_kinds[m_sent++ * kStride % m_kinds.size()]->clone();
+        monster->setTime(0.0f);
+        monster->setGrade(kReinforcementGrade);
+        wave.emplace_back(monster);
+    }
+    if (!wave.empty())
+        m_monsters->load({wave});
+}
+
+void Siege::sweepFire() const {
+    constexpr float kRadiansPerFrame = 0.03f;
+    Global::sharedCenter()->m_iBulletPower = kFiveWayPower;
+    Global::sharedCenter()->m_fPowerTime = 15.0f;
+    const float side = std::sin(static_cast<float>(m_frame) * kRadiansPerFrame);
+    test::moveTo({PointCenter.x * (1.0f + side), PointCenter.y});
+}
+
+void Siege::castSkill() {
+    test::press(skillButtonPlace(), kSkillFinger);
+    test::release(skillButtonPlace(), kSkillFinger);
+}
+
+int Siege::countMonstersInView() {
+    return static_cast<int>(findAll<CMonster>().size());
+}
+
+void Siege::verify() {
+    if (!m_game.log().errors().empty())
+        throw std::runtime_error("an error was logged: " + m_game.log().errors().front());
+    if (CDataUser::getNirvanaCount(m_dragon) != 0)
+        throw std::runtime_error("the skill was not cast");
+    if (find<CSceneGame>()->isBattlePaused())
+        throw std::runtime_error("a dialog has stopped the battle");
+}
+
+} // namespace playtest
