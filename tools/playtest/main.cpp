@@ -2,6 +2,7 @@
 
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/bench/BenchCommand.h"
+#include "tools/playtest/campaign/Commands.h"
 #include "tools/playtest/monkey/MonkeyCommand.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ const std::vector<Command> kCommands{
      playtest::runMonkey},
     {"bench", "", "Times a very busy battle, and holds the figures to their targets.",
      playtest::runBench},
+    {"campaign", "[--seed N]",
+     "Plays the whole game, and proves that it can be won and that it resists.",
+     playtest::runCampaign},
+    {"level",
+     "LEVEL DRAGON [--level N] [--skill N] [--stars N] [--player novice] [--battles N] [--pictures "
+     "DIR] [--seed N]",
+     "Plays one level with the dragon given, as in: level 2-7 blue --level 16", playtest::runLevel},
 };
 
 void printUsage(std::FILE* out) {

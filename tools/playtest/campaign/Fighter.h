@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tools/playtest/campaign/Eyes.h"
+#include "tools/playtest/campaign/Finger.h"
+
+#include <map>
+
+namespace playtest {
+
+/// How well someone plays. The defaults are those of a practised, ordinary player.
+struct Talent {
+    float reactionSeconds = 0.25f;
+    /// How far the finger typically strays, in points.
+    float waver = 13.0f;
+    /// 1 would aim exactly where a monster that keeps its course will be.
+    float lead = 0.7f;
+    bool fires = true;
+};
+
+/// Plays the field of one battle with late eyes and one finger: shoots whatever will reach the
+/// dragon first, breaks the items in the lulls, gathers pickups and casts the skill on a crowd. It
+/// leaves the bomb and the prize boxes alone. Make it once the battle's scene runs.
+class Fighter {
+public:
+    explicit Fighter(const Talent& talent = {});
+
+    /// Makes one frame's touches; the caller then runs the frame. Returns false, with the finger
+    /// lifted, while it sees a dialog: answering those is up to the caller.
+    bool act();
+
+private:
+    std::optional<engine::Vec2> chooseErrand(const Glance& glance);
+    const Target* chooseTarget(const Glance& glance) const;
+    void shootAt(const Target& target, const Glance& glance);
+    bool isAwaited(const Target& target) const;
+    /// How long steady hits would take to finish it, or all the monsters.
+    float getWorkSeconds(const Target& target) const;
+    float getWorkSeconds(const Glance& glance) const;
+
+    Talent m_talent;
+    Eyes m_eyes;
+    Finger m_finger;
+    int m_frame = 0;
+
+    // What a player knows of the dragon's shot.
+    float m_shotDamage;
+    float m_secondsPerShot;
+    float m_shotSpeed; ///< Points a second.
+
+    /// The pickup or button on the way to being tapped.
+    std::optional<engine::Vec2> m_errand;
+    /// No errand starts before the last one can be seen to be done.
+    int m_nextErrandFrame = 0;
+    int m_skillEndFrame = 0;
+
+    const void* m_target = nullptr;
+    float m_secondsOnTarget = 0.0f;
+    /// Targets that have had their share of shots, and the frame at which the outcome will show.
+    std::map<const void*, int> m_awaited;
+};
+
+} // namespace playtest
