@@ -4,6 +4,7 @@
 #include "tools/playtest/bench/BenchCommand.h"
 #include "tools/playtest/campaign/Commands.h"
 #include "tools/playtest/monkey/MonkeyCommand.h"
+#include "tools/playtest/tour/TourCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,8 @@ struct Command {
 };
 
 const std::vector<Command> kCommands{
+    {"tour", "DIR [--size WxH] [--only LEG]",
+     "Visits every screen and dialog, and saves a picture of each.", playtest::runTour},
     {"monkey", "[--frames M] [--seed N]",
      "Plays at random, and fails on an error, a negative balance or a frozen battle.",
      playtest::runMonkey},

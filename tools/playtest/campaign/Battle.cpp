@@ -3,6 +3,7 @@
 #include "game/data/CDataUser.h"
 #include "game/ui/battle/CDialogGuide.h"
 #include "game/ui/dialogs/CDialogResult.h"
+#include "tools/playtest/driver/Controls.h"
 #include "tools/playtest/driver/Player.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ constexpr int kReadingFrames = 40;
 constexpr float kResultSeconds = 3.0f;
 
 /// The cross of the revive offer, the "no" to the shop, and the cross of the prize box.
-constexpr const char* kRefusals[] = {"share_130.png", "share_132.png", "ui_618.png"};
+constexpr const char* kRefusals[] = {control::kCross, control::kNo, control::kCloseOffer};
 constexpr const char* kWinPicture = "share_111.png";
 constexpr const char* kStarPicture = "share_117.png";
 constexpr const char* kCupPicture = "share_127.png";

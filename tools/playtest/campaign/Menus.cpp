@@ -8,25 +8,16 @@
 #include "game/ui/widgets/CUpdateButton.h"
 #include "libQel/common/Screen.h"
 #include "libQel/widget/CButton.h"
+#include "tools/playtest/driver/Controls.h"
 #include "tools/playtest/driver/Player.h"
 
 namespace playtest {
 namespace {
 
+using namespace control;
 using engine::Vec2;
 
-// What a player knows the controls by.
-constexpr const char* kStartTitle = "share_265.png";
-constexpr const char* kCarouselArrow = "share_236.png";
-constexpr const char* kAttackTitle = "share_250.png";
 constexpr const char* kRewardMark = "share_197.png";
-constexpr const char* kClaimTitle = "achievement_lingqu.png";
-constexpr const char* kMapTitle = "share_100.png";
-constexpr const char* kLevelTabTitle = "ui_020.png";
-constexpr const char* kSkillTabTitle = "ui_008.png";
-constexpr const char* kAdvanceTabTitle = "ui_009.png";
-constexpr const char* kBackIcon = "share_023.png";
-constexpr const char* kAchievementsIcon = "share_022.png";
 
 /// Long enough for any page to slide in, or the carousel to turn.
 constexpr float kSettleSeconds = 0.6f;
@@ -58,12 +49,16 @@ void settleIn() {
 
 void goToStartPage() {
     repeatUntil(
-        "the start page", [] { return findPicture(kStartTitle); }, [] { tapPicture(kBackIcon); });
+        "the start page", [] { return findPicture(kStart); }, [] { tapPicture(kBack); });
+}
+
+bool isInFront(DragonId dragon) {
+    return Global::sharedCenter()->m_iSelectedDragonType == toDragonType(dragon);
 }
 
 void claimRewardsInView() {
     const auto findClaim = []() -> const engine::Node* {
-        for (const engine::Node* claim : findPictures(kClaimTitle)) {
+        for (const engine::Node* claim : findPictures(kClaim)) {
             if (const float y = placeOf(*claim).y;
                 y > kEdge / 2 && y < ScreenSize.height - 1.5f * kEdge)
                 return claim;
@@ -110,7 +105,7 @@ void claimAchievements() {
     goToStartPage();
     if (!findPicture(kRewardMark))
         return;
-    tapPicture(kAchievementsIcon);
+    tapPicture(kAchievements);
     settleIn<CSceneAchievement>();
     claimRewardsInView();
     scrollList(kListDrag);
@@ -122,23 +117,26 @@ void claimAchievements() {
         throw std::runtime_error("a reward is due but could not be claimed");
 }
 
-void visitDragon(DragonId dragon) {
-    const auto isInFront = [dragon] {
-        return Global::sharedCenter()->m_iSelectedDragonType == toDragonType(dragon);
-    };
-    if (isInFront() && findPicture(kLevelTabTitle))
-        return;
+void turnCarouselTo(DragonId dragon) {
     goToStartPage();
-    repeatUntil("the dragon on the carousel", isInFront, [] { tapPicture(kCarouselArrow); });
-    tapPicture(kStartTitle);
+    repeatUntil(
+        "the dragon on the carousel", [dragon] { return isInFront(dragon); },
+        [] { tapPicture(kCarouselArrow); });
+}
+
+void visitDragon(DragonId dragon) {
+    if (isInFront(dragon) && findPicture(kLevelTab))
+        return;
+    turnCarouselTo(dragon);
+    tapPicture(kStart);
     test::stepSeconds(kSettleSeconds);
 }
 
 void buy(Purchase purchase) {
     // A locked dragon's page shows no price but its own.
-    tapPicture(purchase == Purchase::Skill     ? kSkillTabTitle
-               : purchase == Purchase::Advance ? kAdvanceTabTitle
-                                               : kLevelTabTitle);
+    tapPicture(purchase == Purchase::Skill     ? kSkillTab
+               : purchase == Purchase::Advance ? kAdvanceTab
+                                               : kLevelTab);
     test::stepSeconds(kSettleSeconds);
     tapNode(find<CUpdateButton>());
     settleIn<CSceneMain>();
@@ -146,7 +144,7 @@ void buy(Purchase purchase) {
 
 void enterLevel(LevelId level, DragonId dragon) {
     visitDragon(dragon);
-    tapPicture(kAttackTitle);
+    tapPicture(kToBattle);
     test::stepSeconds(kSettleSeconds);
     const engine::Node& button = findButton(level);
     scrollMapTo(button);
@@ -157,7 +155,7 @@ void enterLevel(LevelId level, DragonId dragon) {
 }
 
 void returnToMap() {
-    tapPicture(kMapTitle);
+    tapPicture(kMap);
     settleIn<CSceneMain>();
 }
 

@@ -11,6 +11,8 @@ enum class Purchase { Dragon, Level, Skill, Advance };
 
 /// From any page of the main menu to the start page, by way of every reward that is due.
 void claimAchievements();
+/// From any page of the main menu to the start page, with the dragon in front.
+void turnCarouselTo(DragonId dragon);
 /// From any page of the main menu to the dragon's upgrade page.
 void visitDragon(DragonId dragon);
 /// On a dragon's upgrade page. The player must be able to afford it.
