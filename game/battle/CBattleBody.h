@@ -3,6 +3,8 @@
 #include "game/battle/BodyTag.h"
 #include "libQel/physics/CPhysicsSprite.h"
 
+#include <utility>
+
 namespace qel {
 class CPhysicsLayer;
 }
@@ -17,6 +19,10 @@ class CBattleBody : public qel::CPhysicsSprite {
 public:
     /// Whether it is in play.
     bool getActive() const { return m_bActive; }
+
+    /// The middle of the picture's upper edge, and of its lower edge.
+    engine::Vec2 getTop() const { return getPosition() + halfHeight(); }
+    engine::Vec2 getBottom() const { return getPosition() - halfHeight(); }
 
 protected:
     /// A body meets the walls and the bodies of the other side. The value is its category bit.
@@ -42,7 +48,25 @@ protected:
 
     virtual void onContactBegan(const qel::CPhysicsSprite& other) = 0;
 
+    /// Moves an attachment, if it has one.
+    template <class Attachment>
+    static void place(Attachment* attachment, engine::Vec2 position) {
+        if (attachment)
+            attachment->setPosition(position);
+    }
+
+    /// Gives attachments back to their pools.
+    template <class... Attachment>
+    static void detach(Attachment*&... attachments) {
+        const auto giveBack = [](auto* attachment) {
+            if (attachment)
+                attachment->recycle();
+        };
+        (giveBack(std::exchange(attachments, nullptr)), ...);
+    }
+
 private:
+    engine::Vec2 halfHeight() const { return {0.0f, getContentSize().height / 2.0f}; }
     void setInPlay(bool isInPlay);
 
     bool m_bActive = false;

@@ -10,14 +10,11 @@ public:
     float getMaxHp() const { return m_fMaxHp; }
     /// Clamps to the range of its life, and shows the life bar.
     void setHp(float hp);
+    void plusHp(float gain) { setHp(m_fHp + gain); }
     void minusHp(float damage) { setHp(m_fHp - damage); }
 
     int getGold() const { return m_iGold; }
     int getDiamont() const { return m_iDiamont; }
-
-    /// The middle of the picture's upper edge, and of its lower edge.
-    engine::Vec2 getTop() const { return getPosition() + halfHeight(); }
-    engine::Vec2 getBottom() const { return getPosition() - halfHeight(); }
 
     const CPowerBar* getPowerBar() const { return m_pPowerBar; }
     /// The bar is its own until it is recycled.
@@ -30,24 +27,9 @@ protected:
     void resetTarget(float maxHp, int gold, int diamont);
     bool isDestroyed() const { return m_fHp == kMinHp; }
 
-    /// Moves an attachment, if its pool had one to give.
-    template <class Attachment>
-    static void place(Attachment* attachment, engine::Vec2 position) {
-        if (attachment)
-            attachment->setPosition(position);
-    }
-
-    /// Gives attachments back to their pools.
-    template <class... Attachment>
-    static void detach(Attachment*&... attachments) {
-        ((attachments ? std::exchange(attachments, nullptr)->recycle() : void()), ...);
-    }
-
     CPowerBar* m_pPowerBar = nullptr;
 
 private:
-    engine::Vec2 halfHeight() const { return {0.0f, getContentSize().height / 2.0f}; }
-
     float m_fHp = kMinHp;
     float m_fMaxHp = 100.0f;
     int m_iGold = 0;

@@ -59,6 +59,11 @@ float CDataMonster::getSpeed() const {
     return grow(m_fBaseSpeed, m_fFactorSpeed, kPerGrade);
 }
 
+float CDataMonster::getDefence() const {
+    constexpr float kPerGrade = 1.09f;
+    return grow(m_fBaseDefence, m_fFactorDefence, kPerGrade);
+}
+
 int CDataMonster::getGold() const {
     constexpr float kPerGrade = 1.2f;
     return static_cast<int>(grow(static_cast<float>(m_iBaseGold), m_fFactorGold, kPerGrade));

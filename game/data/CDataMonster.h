@@ -25,6 +25,7 @@ public:
 
     // The base values, grown by the level and the grade.
     float getFullHp() const;
+    float getDefence() const;
     /// Points per second.
     float getSpeed() const;
     int getGold() const;

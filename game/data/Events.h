@@ -129,6 +129,13 @@ inline constexpr const char* kMagicType = "EVENT_DATA_MAGIC_TYPE";
 inline constexpr const char* kFireCostGold = "FIRE_COST_GOLD";
 /// A qel::CPoint.
 inline constexpr const char* kTargetPoint = "EVENT_DATA_TARGET_POINT";
+/// The two qel::CPoint of CHero::onFire.
+inline constexpr const char* kFireStart = "startPosition";
+inline constexpr const char* kFireEnd = "endPosition";
+/// The type and the two qel::CPoint of CMagicFactory::shoot.
+inline constexpr const char* kShotType = "MAGIC_TYPE";
+inline constexpr const char* kShotStart = "START_POSITION";
+inline constexpr const char* kShotEnd = "END_POSITION";
 inline constexpr const char* kGuideType = "EVENT_DATA_TYPE_GUIDE";
 /// A float.
 inline constexpr const char* kHeroHp = "EVENT_DATA_TYPE_HERO_HP";

@@ -138,6 +138,21 @@ std::vector<const CPrize*> BattleTest::prizes() const {
     return m_fore->getPrizeFactory()->getActivePrizes();
 }
 
+std::vector<std::string> BattleTest::numbers() const {
+    std::vector<std::string> texts;
+    for (const CEffectString* number : findAll<CEffectString>(*m_battle)) {
+        if (number->getActive())
+            texts.push_back(number->getText());
+    }
+    return texts;
+}
+
+bool BattleTest::shows(const engine::Sprite& sprite, const std::string& picture) {
+    const qel::CSprite* model = qel::CSprite::create(picture);
+    return sprite.getFrame().texture == model->getFrame().texture &&
+           sprite.getTextureRect() == model->getTextureRect();
+}
+
 int BattleTest::countEffects(const CDataEffect& type) const {
     return static_cast<int>(std::ranges::count_if(
         m_battle->getMagicFactory()->getEffects()->getMembers(),

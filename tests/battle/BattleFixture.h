@@ -69,6 +69,8 @@ protected:
     const CHero& hero() const { return *m_battle->getMagicFactory()->getHero(); }
     std::vector<const CMagic*> magic() const;
     std::vector<const CPrize*> prizes() const;
+    /// The amounts of gold that float over the field.
+    std::vector<std::string> numbers() const;
     /// How many effects of the type the fire controller is showing.
     int countEffects(const CDataEffect& type) const;
 
@@ -77,6 +79,23 @@ protected:
         return m_heard[event];
     }
     int lastInt(const char* event, const char* key);
+
+    /// Every node of a class at or below `root`, in the order of the tree.
+    template <class T>
+    static std::vector<T*> findAll(engine::Node& root) {
+        std::vector<T*> found;
+        if (auto* match = dynamic_cast<T*>(&root))
+            found.push_back(match);
+        for (engine::Node* child : root.getChildren())
+            std::ranges::copy(findAll<T>(*child), std::back_inserter(found));
+        return found;
+    }
+    /// For a test that calls on it directly.
+    template <class T>
+    T& first() const {
+        return *findAll<T>(m_stage.scene()).at(0);
+    }
+    static bool shows(const engine::Sprite& sprite, const std::string& picture);
 
     /// Whether the condition came true, looked at after every frame.
     static bool stepUntil(const std::function<bool()>& condition, float seconds = 10);

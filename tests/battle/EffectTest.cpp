@@ -23,6 +23,28 @@ TEST_F(EffectTest, ATypedPoolLooksOnlyAtItsFirstIdleMember) {
     EXPECT_EQ(blood->getOpacity(), 255) << "though it faded out the last time";
 }
 
+TEST_F(EffectTest, APlainPoolReusesItsMembersInOrder) {
+    CIceFactory* pool = m_stage.add(CIceFactory::create());
+    const std::array blocks{pool->generate(), pool->generate()};
+    EXPECT_NE(blocks[0], blocks[1]);
+    blocks[1]->recycle();
+    blocks[0]->recycle();
+    EXPECT_EQ((std::array{pool->generate(), pool->generate()}), blocks);
+}
+
+TEST_F(EffectTest, ANumberFloatsItsWayEachTimeThatItIsUsed) {
+    for (const auto& [type, end] : {std::pair(effect::kMonsterGold, engine::Vec2{0, 80}),
+                                    {effect::kMagicGold, {-160, -130}}}) {
+        CEffectStringFactory* pool = m_stage.add(CEffectStringFactory::create());
+        for (int use = 0; use < 2; ++use) {
+            const CEffectString* number = pool->generate(kAhead, type, "+1g");
+            stepSeconds(1.1f);
+            EXPECT_FALSE(number->getActive());
+            EXPECT_LT(number->getChildren().at(0)->getPosition().distanceTo(end), 1) << type.type;
+        }
+    }
+}
+
 TEST_F(EffectTest, APoolOutsideTheTreeHandsOutNothing) {
     EXPECT_EQ(CExplosionFactory::create()->generate({}), nullptr);
     EXPECT_THAT(m_log.errors(),
@@ -37,13 +59,13 @@ TEST_F(EffectTest, TheLifeBarShrinksToTheLeftAndShowsForAWhileAfterEachChange) {
     const engine::Rect full = bar->getBackgroundSprite()->getBounds();
     EXPECT_FALSE(filling.isVisible());
 
-    bar->setValue(375);
+    bar->minusValue(125);
     EXPECT_FLOAT_EQ(filling.getBounds().x, full.x);
     EXPECT_FLOAT_EQ(filling.getBounds().width, full.width * 0.75f);
     stepSeconds(3.3f);
     EXPECT_LT(filling.getOpacity(), 255);
 
-    bar->setValue(-1000);
+    bar->minusValue(1000);
     stepSeconds(2.9f);
     EXPECT_EQ(filling.getBounds().width, 0);
     EXPECT_EQ(filling.getOpacity(), 255);

@@ -1,5 +1,6 @@
 // Touches, bursts and what the shots do.
 
+#include "libQel/common/CPoint.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace test {
@@ -32,6 +33,7 @@ TEST_F(FireTest, ABurstIsPaidOnceAndFiredToItsEnd) {
     startQuiet();
     tap(kAhead);
     EXPECT_EQ(magic().size(), 1u);
+    EXPECT_THAT(numbers(), testing::ElementsAre("-5g"));
     stepSeconds(2);
     EXPECT_EQ(magic().size(), 3u);
     EXPECT_EQ(CDataUser::getGoldCount(), kGold - kBurstCost);
@@ -92,6 +94,39 @@ TEST_F(FireTest, ShortGoldAsksOnceAndFiresNothing) {
     EXPECT_EQ(lastInt(kShowDialogConfirm, key::kConfirmType), 9);
 }
 
+TEST_F(FireTest, AFallenDragonBuysNoShotsAndTakesUpTheAimOnceRevived) {
+    start({{.id = 1, .path = {dragonPlace()}, .damage = 5000}, {.id = 2, .time = 1000}});
+    ASSERT_FALSE(hero().getActive());
+    press(kAhead);
+    EXPECT_FALSE(keepsFiring());
+
+    qel::CEventBus::fireEvent(kGameResetDragon);
+    stepFrames();
+    ASSERT_EQ(magic().size(), 1u);
+    EXPECT_LT(magic()[0]->getPosition().distanceTo(dragonPlace()), 100);
+}
+
+TEST_F(FireTest, AnOrderToShootOrToTurnNeedsBothItsPoints) {
+    startQuiet();
+    auto* order = qel::CEventData::create();
+    const auto obey = [&] {
+        first<CMagicFactory>().shoot(*order);
+        first<CHero>().onFire(order);
+    };
+    order->setInt("MAGIC_TYPE", 10600);
+    for (const char* name : {"START_POSITION", "startPosition"})
+        order->set(name, qel::CPoint::create({300, 500}));
+    obey();
+    EXPECT_TRUE(magic().empty());
+    EXPECT_EQ(hero().getRotation(), 0);
+
+    for (const char* name : {"END_POSITION", "endPosition"})
+        order->set(name, qel::CPoint::create(kAside));
+    obey();
+    EXPECT_EQ(magic().at(0)->getLinearVelocity(), (engine::Vec2{-400, 0}));
+    EXPECT_NEAR(hero().getRotation(), 90, 0.1f);
+}
+
 TEST_F(FireTest, FullPowerFansFiveShotsThatEndOnTheWallsAndAreReused) {
     startQuiet();
     Global::sharedCenter()->m_iBulletPower = 2;
@@ -140,7 +175,7 @@ TEST_P(ShotTest, HitsWithTheDragonsAdvancedAttack) {
     EXPECT_EQ(magic().at(0)->getMagicType(), basicShotOf(dragon));
     ASSERT_TRUE(stepUntil([&] { return countEffects(GetParam().hitEffect) > 0; }));
     EXPECT_EQ(monster().getColor(), (engine::Rgb{244, 142, 138}));
-    EXPECT_TRUE(monster().getEffects().burning->isVisible());
+    EXPECT_TRUE(monster().getEffectBurning()->isVisible());
 
     stepSeconds(1);
     const float hurt = 1000 - scaleByAdvance(kShotAttack, CDataUser::getAdvancedLevel(dragon));

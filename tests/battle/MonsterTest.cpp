@@ -48,7 +48,7 @@ TEST_F(MonsterTest, AReusedMonsterIsFreshAndAsLargeAsItsNewPicture) {
     EXPECT_EQ(&monster(), first);
     EXPECT_EQ(monster().getState(), MonsterState::Untouched);
     EXPECT_FALSE(monster().getIsPoison());
-    EXPECT_FALSE(monster().getEffects().poison->isVisible());
+    EXPECT_FALSE(monster().getEffectPoison()->isVisible());
     EXPECT_FALSE(monster().getPowerBar()->getProgressSprite()->isVisible());
     shootAs(MagicType::RedShot);
     EXPECT_LT(monster().getHp(), 1000);
@@ -75,10 +75,10 @@ TEST_F(MonsterTest, APoisonBombPoisonsTheBystanderForItsTime) {
     start({kCreeper, {.id = 2, .path = {{560, 400}}}});
     shootAs(MagicType::PoisonBomb);
     const CMonster& bystander = *monsters().at(1);
-    EXPECT_TRUE(bystander.getEffects().poison->isVisible());
+    EXPECT_TRUE(bystander.getEffectPoison()->isVisible());
     stepSeconds(4);
     EXPECT_NEAR(bystander.getHp(), 70, 0.5f);
-    EXPECT_FALSE(bystander.getEffects().poison->isVisible());
+    EXPECT_FALSE(bystander.getEffectPoison()->isVisible());
 }
 
 TEST_F(MonsterTest, AShotHaltsTheBullAndThenDoublesItsSpeed) {
@@ -92,6 +92,59 @@ TEST_F(MonsterTest, AShotHaltsTheBullAndThenDoublesItsSpeed) {
     EXPECT_FLOAT_EQ(monster().getVelocity().y, -20);
     stepSeconds(3);
     EXPECT_FLOAT_EQ(monster().getVelocity().y, -10);
+}
+
+TEST_F(MonsterTest, AFrozenMonsterShowsItsIcePictureAndWalksOnWhenNothingHoldsIt) {
+    start({kCreeper});
+    CMonster& creeper = first<CMonster>();
+    const engine::Vec2 place = creeper.getPosition();
+    creeper.slow(10, 0);
+    creeper.freeze(1);
+    creeper.stop(10);
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shows(creeper, "monster_1_0.png"));
+    EXPECT_EQ(creeper.getColor(), engine::kWhite);
+
+    stepSeconds(1);
+    EXPECT_FALSE(creeper.getIsFreeze());
+    EXPECT_EQ(creeper.getPosition(), place);
+    creeper.unstop();
+    stepSeconds(1);
+    EXPECT_FALSE(shows(creeper, "monster_1_0.png"));
+    EXPECT_NEAR(creeper.getPosition().y, place.y - 10, 0.5f) << "a slow of no strength";
+}
+
+TEST_F(MonsterTest, WhatRidesOnItFollowsItAndGoesBackToItsPool) {
+    Foe carrier = kCreeper;
+    carrier.id = 28;
+    start({carrier});
+    CMonster& small = first<CMonster>();
+    CShadow* shadow = m_stage.add(CShadowFactory::create())->generate();
+    const CEffectFollow* halo = small.getEffectSpecial();
+    small.setShadow(shadow);
+    stepSeconds(1);
+    EXPECT_TRUE(halo->isVisible());
+    EXPECT_EQ(halo->getScale().x, 0.7f);
+    EXPECT_EQ(halo->getPosition(), (small.getPosition() - engine::Vec2{0, 10}));
+    EXPECT_EQ(shadow->getPosition(), (small.getBottom() + engine::Vec2{0, 15}));
+
+    small.setHp(0);
+    stepFrames();
+    EXPECT_FALSE(halo->getActive());
+    EXPECT_FALSE(shadow->getActive());
+}
+
+TEST_F(MonsterTest, AFactoryOutsideTheTreeSendsOnlyTopMonsters) {
+    startQuiet();
+    CDataMonster& record = *level().getDataMonsterArray().at(0).at(0);
+    CMonsterFactory* factory = CMonsterFactory::create(m_battle);
+    factory->fire(record);
+    EXPECT_TRUE(factory->getActiveMonsters().empty());
+    EXPECT_THAT(m_log.errors(), testing::ElementsAre("[CMonsterFactory::fire] s_pParent be NULL"));
+    m_log.clear();
+
+    factory->fireTop(record);
+    EXPECT_EQ(findAll<CMonster>(*factory->getTopContainer()).size(), 1u);
 }
 
 } // namespace

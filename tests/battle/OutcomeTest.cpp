@@ -49,6 +49,8 @@ TEST_F(OutcomeTest, AFlawlessWinStoresThreeStarsTheCupAndTheGold) {
     EXPECT_TRUE(CDataUser::getLevelCup(4, 1));
     EXPECT_FALSE(CDataUser::getLevelLock(4, 1));
     EXPECT_EQ(CDataUser::getLastLevel(), 2);
+    for (const char* report : {"startLevel] 4_1", "finishLevel] 4_1", "setUserLevel] 3_1"})
+        EXPECT_TRUE(m_log.contains(report)) << report;
 }
 
 TEST_F(OutcomeTest, AMonsterThatReachesTheDragonCostsStarsAndPaysNothing) {
@@ -63,6 +65,15 @@ TEST_F(OutcomeTest, AMonsterThatReachesTheDragonCostsStarsAndPaysNothing) {
     EXPECT_FALSE(CDataUser::getLevelCup(4, 1));
     EXPECT_EQ(CDataUser::getAllGainGold(), 0);
     EXPECT_TRUE(prizes().empty());
+}
+
+TEST_F(OutcomeTest, TheLastLevelIsScoredButOpensNothing) {
+    CDataUser::setHeroHp(kLife);
+    CLayerGameMain::create(4, 12)->winGame();
+    EXPECT_EQ(CDataUser::getLevelStar(4, 12), 3);
+    EXPECT_EQ(CDataUser::getGoldCount(), kGold + countWinGold(4, 12, 3));
+    EXPECT_TRUE(CDataUser::getLevelLock(4, 12));
+    EXPECT_EQ(CDataUser::getLastLevel(), 1);
 }
 
 TEST(Scoring, StarsAndGoldAtTheirLimits) {
@@ -101,6 +112,21 @@ TEST_F(OutcomeTest, ALossStoresNothingAndTheReviveBlastClearsTheFieldUnpaid) {
     EXPECT_TRUE(prizes().empty());
     EXPECT_EQ(m_battle->getActiveItems().size(), 1u);
     EXPECT_EQ(CDataUser::getGoldCount(), kGold);
+}
+
+TEST_F(OutcomeTest, TheDragonCarriesItsFlameUntilItDisappears) {
+    start({{.path = kCharge, .speed = 200, .damage = 5000}});
+    CBurning* flame = m_stage.add(CBurningFactory::create())->generate();
+    std::vector<engine::Vec2> lastSeen;
+    first<CHero>().setBurning(flame);
+    first<CHero>().listenDisappear(
+        [&](CHero* dragon) { lastSeen.push_back(dragon->getPosition()); });
+    first<CHero>().setPosition({480, 100});
+    EXPECT_EQ(flame->getPosition(), (hero().getBottom() - engine::Vec2{0, 10}));
+
+    stepSeconds(2);
+    EXPECT_THAT(lastSeen, testing::ElementsAre(engine::Vec2{480, 100}));
+    EXPECT_FALSE(flame->getActive());
 }
 
 TEST_F(OutcomeTest, TheParkedDragonMeetsNeitherDeadMonstersNorBrokenItems) {

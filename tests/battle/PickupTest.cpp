@@ -1,5 +1,7 @@
 // Items, drops and pickups.
 
+#include "game/battle/items/CItemFactory.h"
+#include "game/battle/items/CProps.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace test {
@@ -100,7 +102,8 @@ TEST_F(PickupTest, AnItemBrokenByTwoShotsAtOncePaysOnce) {
     Global::sharedCenter()->m_iBulletPower = 1;
     Global::sharedCenter()->m_fPowerTime = 1;
     tap(kAhead);
-    stepSeconds(1);
+    stepSeconds(0.5f);
+    EXPECT_THAT(numbers(), testing::ElementsAre("-5g", "+5g"));
     EXPECT_TRUE(m_battle->getActiveItems().empty());
     EXPECT_EQ(CDataUser::getAllDestoryBuilding(), 1);
     EXPECT_EQ(CDataUser::getGoldCount(), kGold - kBurstCost + 100 / 20);
@@ -113,6 +116,26 @@ TEST_F(PickupTest, AnItemThatDriftsIntoTheDragonBreaksWithoutHurtingIt) {
     ASSERT_TRUE(stepUntil([&] { return m_battle->getActiveItems().empty(); }));
     EXPECT_EQ(hero().getHp(), kLife);
     EXPECT_EQ(CDataUser::getAllDestoryBuilding(), 1);
+}
+
+TEST_F(PickupTest, AnItemCanBeMadeToWaitForItsTime) {
+    startQuiet();
+    first<CItemFactory>().generate(*CDataItem::create(2, 11002, 100, 0, 0, 0, nullptr, kAside));
+    stepSeconds(1.9f);
+    EXPECT_TRUE(m_battle->getActiveItems().empty());
+    stepSeconds(0.2f);
+    EXPECT_EQ(m_battle->getActiveItems().at(0)->getPosition(), kAside);
+}
+
+TEST_F(PickupTest, TheGroundLiesBelowAllSceneryAndIsMirroredAboutItsCorner) {
+    level().addBackProp(CDataProps::create(10001, kAside, 0, true, false, 5));
+    level().addBackProp(CDataProps::create(20000, kAhead, 0, true, false, 100));
+    startQuiet();
+    const auto props = findAll<CProps>(*m_battle);
+    ASSERT_EQ(props.size(), 2u);
+    EXPECT_LT(props[1]->getZOrder(), props[0]->getZOrder());
+    EXPECT_EQ(props[0]->getAnchor(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(props[1]->getAnchor(), (engine::Vec2{1, 0}));
 }
 
 } // namespace

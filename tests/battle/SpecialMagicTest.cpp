@@ -1,5 +1,8 @@
 // The dragons' skills and the nuclear bomb.
 
+#include "engine/text/BitmapLabel.h"
+#include "game/battle/layers/CNirvanaButton.h"
+#include "libQel/widget/CSlider.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace test {
@@ -107,6 +110,35 @@ TEST_F(SpecialMagicTest, TheBombKillsEveryMonsterEvenWhenASkillFollows) {
     EXPECT_TRUE(magic().empty());
     EXPECT_EQ(heard(kGameSceneShake).size(), 4u);
     EXPECT_EQ(CDataUser::getGoldCount(), kGold + 2 * kFoeGold);
+}
+
+TEST_F(SpecialMagicTest, TheBombLiftsAndHoldsTheMonstersForItsWholeTimeAcrossAPause) {
+    CDataUser::setNuclearCount(1);
+    start({{.path = {kAhead, kAside}, .speed = 10}});
+    const engine::Vec2 place = monster().getPosition();
+    fireMagic(MagicType::Nuclear);
+    m_battle->pause();
+    stepSeconds(5);
+    m_battle->resume();
+    stepSeconds(3.3f);
+    EXPECT_EQ(monster().getPosition(), place);
+    EXPECT_EQ(m_battle->getMonsterFactory()->getZOrder(), 550);
+    stepSeconds(0.2f);
+    EXPECT_TRUE(monsters().empty());
+    EXPECT_EQ(m_battle->getMonsterFactory()->getZOrder(), 200);
+}
+
+TEST_F(SpecialMagicTest, AButtonShowsTheChargesOfItsMagicAsTheyAreWhenItEnters) {
+    CDataUser::setCurDragonNirvanaCount(2);
+    CNirvanaButton* button = CNirvanaButton::create(MagicType::Nuclear);
+    CDataUser::setNuclearCount(7);
+    m_stage.add(button);
+    stepSeconds(1.1f);
+    EXPECT_EQ(first<engine::BitmapLabel>().getText(), "7");
+
+    button->setMagicType(MagicType::RedSkill);
+    EXPECT_EQ(first<engine::BitmapLabel>().getText(), "2");
+    EXPECT_TRUE(shows(*first<qel::CSlider>().getProgressSprite(), "magic_4_11900.png"));
 }
 
 TEST_F(SpecialMagicTest, FireRainExplodesAtItsTarget) {

@@ -6,6 +6,7 @@
 #include "game/ui/battle/CDialogPause.h"
 #include "game/ui/dialogs/CDialogPrize.h"
 #include "game/ui/dialogs/CDialogResult.h"
+#include "libQel/action/CCallDelay.h"
 #include "libQel/common/Screen.h"
 #include "tests/ui/HubFixtures.h"
 
@@ -130,6 +131,17 @@ TEST_F(BattleScene, ThreeRevivesGrowDearerAndTheNextBattleStartsAfresh) {
     EXPECT_EQ(question(), std::nullopt);
     EXPECT_TRUE(findPicture(kDefeatStamp));
     EXPECT_EQ(Global::sharedCenter()->m_iReviveCount, 1);
+}
+
+TEST_F(BattleScene, AWinThatIsStillDueDoesNotFollowALossThatWasAccepted) {
+    auto* field = find<CLayerGameMain>();
+    field->runAction(qel::CCallDelay::create(2.2f, field, &CLayerGameMain::winGame));
+    lose();
+    stepSeconds(5.0f);
+    pressBack();
+    stepSeconds(5.0f);
+    EXPECT_TRUE(findPicture(kDefeatStamp));
+    EXPECT_EQ(CDataUser::getLevelStar(1, 2), 0);
 }
 
 TEST_F(BattleScene, NothingReplacesTheReviveOfferAndTheBackKeyGivesItUp) {

@@ -37,28 +37,38 @@ void CPowerBar::reset(float maxValue, float minValue) {
     m_fMaxValue = maxValue;
     m_fMinValue = minValue;
     m_fValue = maxValue;
-    refreshTextureRect();
-    refreshPosition();
-    m_background.hide();
-    m_progress.hide();
+    refresh();
+    hide();
 }
 
 void CPowerBar::recycle() {
     m_bActive = false;
-    m_background.hide();
-    m_progress.hide();
+    hide();
 }
 
 void CPowerBar::setValue(float value) {
     m_fValue = std::max(m_fMinValue, std::min(value, m_fMaxValue));
-    refreshTextureRect();
-    refreshPosition();
+    refresh();
+    show();
+}
+
+void CPowerBar::show() {
     m_background.show();
     m_progress.show();
 }
 
+void CPowerBar::hide() {
+    m_background.hide();
+    m_progress.hide();
+}
+
 void CPowerBar::setPosition(engine::Vec2 position) {
     m_position = position;
+    refreshPosition();
+}
+
+void CPowerBar::refresh() {
+    refreshTextureRect();
     refreshPosition();
 }
 

@@ -16,9 +16,19 @@ public:
 
     /// Clamps to the bar's range and shows the bar.
     void setValue(float value);
+    void plusValue(float amount) { setValue(m_fValue + amount); }
+    void minusValue(float amount) { setValue(m_fValue - amount); }
     float getValue() const { return m_fValue; }
+    float getMinValue() const { return m_fMinValue; }
+    float getMaxValue() const { return m_fMaxValue; }
+
     /// Of the bar's centre.
     void setPosition(engine::Vec2 position);
+    engine::Vec2 getPosition() const { return m_position; }
+
+    /// For a few seconds from now.
+    void show();
+    void hide();
 
     const qel::CSprite* getBackgroundSprite() const { return m_background.sprite; }
     const qel::CSprite* getProgressSprite() const { return m_progress.sprite; }
@@ -33,6 +43,7 @@ private:
         engine::Ptr<engine::Action> fading;
     };
 
+    void refresh();
     void refreshTextureRect();
     void refreshPosition();
 

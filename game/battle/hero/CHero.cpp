@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "game/battle/Field.h"
 #include "game/battle/Frames.h"
+#include "game/battle/effects/CBurning.h"
 #include "game/battle/monsters/CMonster.h"
 #include "game/data/CDataApp.h"
 #include "game/data/CDataUser.h"
 #include "libQel/action/CCallInstant.h"
 #include "libQel/action/CShake.h"
+#include "libQel/common/CPoint.h"
 #include "libQel/event/CEventBus.h"
 
 namespace act = engine::act;
@@ -24,17 +26,24 @@ constexpr float kRiseSeconds = 0.2f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeAmplitude = 5.0f;
 
+std::string frameStemOf(DragonId dragon) {
+    return "dragon_" + std::to_string(static_cast<int>(dragon));
+}
+
 } // namespace
+
+std::string CHero::getFileName(DragonId dragon, int frame) {
+    return frameName(frameStemOf(dragon), frame);
+}
 
 bool CHero::init(qel::CPhysicsLayer* layer) {
     const DragonId dragon = CDataUser::getCurrentDragon();
-    const std::string stem = "dragon_" + std::to_string(static_cast<int>(dragon));
-    if (!initBody(layer, frameName(stem, kFirstFrame),
+    if (!initBody(layer, getFileName(dragon, kFirstFrame),
                   {kHeroTag, Side::Dragon, qel::ShapeType::Circle, {0.5f, 0.5f}, {}}))
         return false;
 
-    m_pFlap =
-        act::forever(animateFrames(stem, kFirstFrame, kLastFrames[indexOf(dragon)], kFrameSeconds));
+    m_pFlap = act::forever(animateFrames(frameStemOf(dragon), kFirstFrame,
+                                         kLastFrames[indexOf(dragon)], kFrameSeconds));
     const int defenceLevel = CDataUser::getMagicLevel(MagicType::DragonDefence);
     if (const CDataMagic* row = CDataApp::getDataMagic(MagicType::DragonDefence, defenceLevel))
         m_fDefence = row->getEffectValue();
@@ -42,6 +51,7 @@ bool CHero::init(qel::CPhysicsLayer* layer) {
     // A touch on the dragon itself is swallowed, and so does not fire.
     setTouchMode(qel::TouchMode::Swallow);
     setTouchEnabled(true);
+    listenMoved(this, &CHero::onMoved);
     setAnchor(kPivot);
     return true;
 }
@@ -62,14 +72,37 @@ void CHero::reset() {
     m_pRise = runAction(act::easeSineOut(act::moveTo(kRiseSeconds, dragonPlace())));
 }
 
+void CHero::recycle() {
+    m_disappearListener(this);
+    detach(m_pBurning);
+    m_bIsDisappear = true;
+    park();
+}
+
 void CHero::fire(engine::Vec2 from, engine::Vec2 to) {
     setRotation(rotationFacing(to - from));
+}
+
+void CHero::onFire(const qel::CEventData* data) {
+    const auto* from = data ? data->get<qel::CPoint>(event::key::kFireStart) : nullptr;
+    const auto* to = data ? data->get<qel::CPoint>(event::key::kFireEnd) : nullptr;
+    if (from && to)
+        fire(from->point, to->point);
+}
+
+void CHero::setBurning(CBurning* burning) {
+    m_pBurning = burning;
+    onMoved();
+}
+
+void CHero::onMoved() {
+    place(m_pBurning, getBottom() + CBurning::kOffset);
 }
 
 void CHero::onContactBegan(const qel::CPhysicsSprite& other) {
     engine::log::info("[CHero::onContactBegan] %d -- %d", getTag(), other.getTag());
     if (const auto* monster = dynamic_cast<const CMonster*>(&other)) {
-        setHp(m_fHp - monster->getDamage() * m_fDefence);
+        minusHp(monster->getDamage());
         qel::CEventBus::fireEvent(event::kHeroHurt);
         runAction(qel::CCallInstant::create(this, &CHero::shake));
     }

@@ -11,12 +11,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr engine::Vec2 kFlameOffset{0.0f, -10.0f};
-
-std::string pictureOf(const CDataItem& record) {
-    return frameName("item_", record.getType());
-}
-
 bool sparesItems(MagicType type) {
     using enum MagicType;
     return type == ReviveBlast || type == RedSkill || type == BlackSkill || type == GreenSkill;
@@ -30,8 +24,12 @@ bool setsItemsAlight(MagicType type) {
 
 } // namespace
 
+std::string CItem::getFileName(int type) {
+    return frameName("item_", type);
+}
+
 bool CItem::init(qel::CPhysicsLayer* layer, const CDataItem& record) {
-    if (!initBody(layer, pictureOf(record),
+    if (!initBody(layer, getFileName(record.getType()),
                   {kItemTag, Side::Foes, qel::ShapeType::Box, {0.3f, 0.6f}, {}}))
         return false;
     listenMoved(this, &CItem::onMoved);
@@ -40,7 +38,7 @@ bool CItem::init(qel::CPhysicsLayer* layer, const CDataItem& record) {
 
 void CItem::reset(CDataItem& record) {
     m_pRecord = &record;
-    setFrameByName(pictureOf(record));
+    setFrameByName(getFileName(record.getType()));
     resetTarget(record.getHp(), record.getGold(), record.getDiamont());
 
     const WayPoints* path = record.getWayPointArray();
@@ -52,7 +50,7 @@ void CItem::reset(CDataItem& record) {
 
 void CItem::setBurning(CBurning* burning) {
     m_pBurning = burning;
-    place(burning, getBottom() + kFlameOffset);
+    place(burning, getBottom() + CBurning::kOffset);
 }
 
 void CItem::setEffectLight(CEffectFollow* light) {
@@ -67,15 +65,20 @@ void CItem::setEffectLight(CEffectFollow* light) {
 
 void CItem::onMoved() {
     place(m_pPowerBar, getTop());
-    place(m_pBurning, getBottom() + kFlameOffset);
+    place(m_pBurning, getBottom() + CBurning::kOffset);
+}
+
+engine::Vec2 CItem::nextWayPoint() const {
+    const WayPoints* path = m_pRecord->getWayPointArray();
+    return path && m_iWayPoint < path->size() ? (*path)[m_iWayPoint] : PointNull;
 }
 
 void CItem::followWayPoint() {
     constexpr int kJitter = 10;
-    const WayPoints* path = m_pRecord->getWayPointArray();
-    if (!path || m_iWayPoint >= path->size())
+    const engine::Vec2 target = nextWayPoint();
+    if (target == PointNull)
         return;
-    const engine::Vec2 target = (*path)[m_iWayPoint++];
+    ++m_iWayPoint;
     const float seconds = getPosition().distanceTo(target) / m_pRecord->getSpeed();
     runAction(act::sequence({act::moveTo(seconds, target + randomOffset(kJitter, kJitter)),
                              qel::CCallInstant::create(this, &CItem::followWayPoint)}));

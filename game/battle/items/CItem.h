@@ -12,8 +12,12 @@ class CItem : public CTarget {
 public:
     bool init(qel::CPhysicsLayer* layer, const CDataItem& record);
 
+    static std::string getFileName(int type);
+
     /// Puts it in its place, whole.
     void reset(CDataItem& record);
+    /// Breaks it.
+    void recycle();
     /// The flame and the glint are its own until it is recycled.
     void setBurning(CBurning* burning);
     void setEffectLight(CEffectFollow* light);
@@ -24,7 +28,8 @@ private:
     void onContactBegan(const qel::CPhysicsSprite& other) override;
     void onMoved();
     void followWayPoint();
-    void recycle();
+    /// PointNull past the end of its path.
+    engine::Vec2 nextWayPoint() const;
 
     engine::Ptr<CDataItem> m_pRecord;
     /// The next point of its path.

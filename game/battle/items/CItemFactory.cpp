@@ -1,5 +1,6 @@
 #include "game/battle/items/CItemFactory.h"
 
+#include "game/battle/Field.h"
 #include "game/battle/effects/CEffectFactory.h"
 
 bool CItemFactory::init(qel::CPhysicsLayer* layer) {
@@ -15,6 +16,10 @@ bool CItemFactory::init(qel::CPhysicsLayer* layer) {
 void CItemFactory::load(const CDataLevel::Items& records) {
     for (CDataItem* record : records)
         fire(*record);
+}
+
+void CItemFactory::generate(CDataItem& record) {
+    runAction(callAfter(record.getTime(), [this, kept = engine::Ptr(&record)] { fire(*kept); }));
 }
 
 void CItemFactory::fire(CDataItem& record) {

@@ -22,6 +22,8 @@ public:
     /// Sets up every item at once, whatever time its record gives.
     void load(const CDataLevel::Items& records);
     void fire(CDataItem& record);
+    /// Fires it at its time.
+    void generate(CDataItem& record);
     /// The listener hears of every item that is destroyed.
     void listenItemDisappear(qel::Listener<CItem*> listener) { m_disappearListener = listener; }
     const Members<CItem>& getMembers() const { return m_items; }

@@ -13,6 +13,8 @@ using qel::CEventBus;
 
 namespace {
 
+constexpr const char* kBubbleStem = "common_";
+
 struct PrizeKind {
     const char* picture;
     /// Who gains an advance point. The pickups that are for no dragon pulse.
@@ -69,30 +71,34 @@ void grantAdvancePoint(DragonId dragon) {
 } // namespace
 
 bool CPrize::init(PrizeType type, engine::Vec2 point) {
-    constexpr const char* kBubbleStem = "common_";
-    constexpr int kLastFrame = 10010;
-    constexpr float kFrameSeconds = 0.05f;
     constexpr engine::Vec2 kBubbleCenter{52.0f, 52.0f};
-    /// Ahead of the battle layer, which must not fire at a pickup, and behind the dialogs.
+    // Ahead of the battle layer, which must not fire at a pickup, and behind the dialogs.
     constexpr int kTouchPriority = -2500;
 
-    qel::CSprite* picture = qel::CSprite::createWithSpriteFrameName(kindOf(type).picture);
-    if (!picture || !CSprite::init(frameName(kBubbleStem, kFirstFrame)))
+    m_pPicture = qel::CSprite::createWithSpriteFrameName(kindOf(type).picture);
+    if (!m_pPicture || !CSprite::init(frameName(kBubbleStem, kFirstFrame)))
         return false;
     m_eType = type;
-    setPosition(point);
-    runAction(act::forever(animateFrames(kBubbleStem, kFirstFrame, kLastFrame, kFrameSeconds)));
-
-    picture->setPosition(kBubbleCenter);
-    addChild(picture);
-    if (kindOf(type).dragon == DragonId::None)
-        pulse(*picture);
+    m_pPicture->setPosition(kBubbleCenter);
+    addChild(m_pPicture);
 
     setTouchMode(qel::TouchMode::Swallow);
     setTouchPriority(kTouchPriority, true, true);
-    setTouchEnabled(true);
     listenTouchEnded(this, &CPrize::onTouchEnded);
+    reset(point);
     return true;
+}
+
+void CPrize::reset(engine::Vec2 point) {
+    constexpr int kLastFrame = 10010;
+    constexpr float kFrameSeconds = 0.05f;
+    stopEverything();
+    setPosition(point);
+    setVisible(true);
+    setTouchEnabled(true);
+    runAction(act::forever(animateFrames(kBubbleStem, kFirstFrame, kLastFrame, kFrameSeconds)));
+    if (kindOf(m_eType).dragon == DragonId::None)
+        pulse(*m_pPicture);
 }
 
 void CPrize::onTouchEnded(qel::CSprite*, const engine::Touch& touch) {
@@ -128,5 +134,6 @@ void CPrize::grant() const {
 
 void CPrize::recycle() {
     stopEverything();
+    setTouchEnabled(false);
     setVisible(false);
 }

@@ -11,6 +11,10 @@ public:
     }
     bool init(PrizeType type, engine::Vec2 point);
 
+    /// Puts it at the point, to wait for a tap.
+    void reset(engine::Vec2 point);
+    void recycle();
+
     PrizeType getType() const { return m_eType; }
     /// Whether it still waits for its tap.
     bool getActive() const { return isTouchEnabled(); }
@@ -19,7 +23,7 @@ private:
     void onTouchEnded(qel::CSprite* sender, const engine::Touch& touch);
     engine::Action* flyAway() const;
     void grant() const;
-    void recycle();
 
     PrizeType m_eType = PrizeType::Power;
+    qel::CSprite* m_pPicture = nullptr;
 };

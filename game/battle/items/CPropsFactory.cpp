@@ -11,5 +11,9 @@ bool CPropsFactory::init() {
 
 void CPropsFactory::load(const CDataLevel::Props& records) {
     for (const CDataProps* record : records)
-        m_pBatch->addChild(CProps::create(*record));
+        generate(*record);
+}
+
+void CPropsFactory::generate(const CDataProps& record) {
+    m_pBatch->addChild(CProps::create(record));
 }

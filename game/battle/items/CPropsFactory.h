@@ -10,6 +10,8 @@ public:
     bool init();
 
     void load(const CDataLevel::Props& records);
+    /// A prop whose picture is missing is left out.
+    void generate(const CDataProps& record);
 
 private:
     engine::Node* m_pBatch = nullptr;

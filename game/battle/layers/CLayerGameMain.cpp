@@ -208,18 +208,25 @@ void CLayerGameMain::onBeforeFireMagic(qel::CEventData* data) {
     constexpr Vec2 kCostOffset{100.0f, 0.0f};
     const int cost = data->getInt(event::key::kFireCostGold).value_or(0);
 
-    if (data->getInt(event::key::kMagicType) == static_cast<int>(MagicType::Nuclear)) {
-        onBeginDarkBackground(kNuclearSeconds);
-        // The kill has been paid for, so it has a clock of its own that no later magic stops.
-        runAction(callAfter(kNuclearSeconds, [this] { m_pMonsters->setAllMonsterHp(0.0f); }));
-    } else if (Global::sharedCenter()->m_iSkillCode != SkillCode::None) {
-        onBeginDarkBackground(kSkillSeconds);
-    } else if (cost > 0) {
+    if (data->getInt(event::key::kMagicType) == static_cast<int>(MagicType::Nuclear))
+        onBeginDarkBackground();
+    else if (Global::sharedCenter()->m_iSkillCode != SkillCode::None)
+        onBeginDarkBackground1();
+    else if (cost > 0)
         floatGold(dragonPlace() + kCostOffset, '-', cost);
-    }
 }
 
-void CLayerGameMain::onBeginDarkBackground(float seconds) {
+void CLayerGameMain::onBeginDarkBackground() {
+    holdField(kNuclearSeconds);
+    // The kill has been paid for, so it has a clock of its own that no later magic stops.
+    runAction(callAfter(kNuclearSeconds, [this] { m_pMonsters->setAllMonsterHp(0.0f); }));
+}
+
+void CLayerGameMain::onBeginDarkBackground1() {
+    holdField(kSkillSeconds);
+}
+
+void CLayerGameMain::holdField(float seconds) {
     m_pMonsters->setZOrder(kLiftedMonstersZ);
     m_pBackItems->setZOrder(kLiftedBackItemsZ);
     m_pFrontItems->setZOrder(kLiftedFrontItemsZ);
@@ -244,25 +251,27 @@ void CLayerGameMain::floatGold(Vec2 point, char sign, int gold) {
 void CLayerGameMain::onMonsterDisappear(CMonster* monster) {
     if (monster->getState() != MonsterState::HitByMagic)
         return;
-    m_gains.gold += monster->getGold();
-    m_gains.diamonds += monster->getDiamont();
-    ++m_gains.kills;
+    m_iAllGainGold += monster->getGold();
+    m_iPendingDiamonds += monster->getDiamont();
+    ++m_iAllDestoryMonster;
 }
 
 void CLayerGameMain::refresh(float) {
-    const Gains gains = std::exchange(m_gains, {});
-    if (gains.gold > 0) {
-        CDataUser::plusAllGainGold(gains.gold);
-        CDataUser::plusGoldCount(gains.gold);
-        engine::log::info("[CLayerGameMain::refresh]m_iAllGainGold = %d", gains.gold);
+    const int gold = std::exchange(m_iAllGainGold, 0);
+    const int kills = std::exchange(m_iAllDestoryMonster, 0);
+    const int diamonds = std::exchange(m_iPendingDiamonds, 0);
+    if (gold > 0) {
+        CDataUser::plusAllGainGold(gold);
+        CDataUser::plusGoldCount(gold);
+        engine::log::info("[CLayerGameMain::refresh]m_iAllGainGold = %d", gold);
     }
-    if (gains.kills > 0) {
-        CDataUser::plusAllDestoryMonster(gains.kills);
-        engine::log::info("[CLayerGameMain::refresh] m_iAllDestoryMonster = %d", gains.kills);
+    if (kills > 0) {
+        CDataUser::plusAllDestoryMonster(kills);
+        engine::log::info("[CLayerGameMain::refresh] m_iAllDestoryMonster = %d", kills);
     }
-    if (gains.diamonds > 0)
-        CDataUser::plusDiamontCount(gains.diamonds);
-    if (gains.gold > 0 || gains.diamonds > 0)
+    if (diamonds > 0)
+        CDataUser::plusDiamontCount(diamonds);
+    if (gold > 0 || diamonds > 0)
         CEventBus::fireEvent(event::kReloadAsset);
 }
 

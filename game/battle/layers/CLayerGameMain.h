@@ -25,6 +25,8 @@ public:
 
     /// Starts the music. The first call also starts the waves and brings the dragon on.
     void startGame();
+    /// Scores the level and stores the result.
+    void winGame();
     void loseGame();
 
     int getStage() const { return m_pLevel->getStage(); }
@@ -35,13 +37,6 @@ public:
     std::vector<const CItem*> getActiveItems() const;
 
 private:
-    /// What kills have brought since the last frame.
-    struct Gains {
-        int gold = 0;
-        int diamonds = 0;
-        int kills = 0;
-    };
-
     bool buildField();
     bool addProps(const CDataLevel::Props& records, int zOrder);
     CItemFactory* addItems(const CDataLevel::Items& records, int zOrder);
@@ -57,8 +52,11 @@ private:
     void aimAt(const engine::Touch& touch);
 
     void onBeforeFireMagic(qel::CEventData* data);
+    /// For the bomb, and for a dragon's skill.
+    void onBeginDarkBackground();
+    void onBeginDarkBackground1();
     /// Holds the monsters still, and lifts them and the items above the scenery.
-    void onBeginDarkBackground(float seconds);
+    void holdField(float seconds);
     void onEndDarkBackground();
     void floatGold(engine::Vec2 point, char sign, int gold);
 
@@ -67,7 +65,6 @@ private:
     void onItemDisappear(CItem* item);
     void onMonsterPlayOut();
     void onHeroDisappear();
-    void winGame();
 
     qel::CSubscriptions m_events;
     engine::Ptr<CDataLevel> m_pLevel;
@@ -78,7 +75,11 @@ private:
     CEffectStringFactory* m_pNumbers = nullptr;
     engine::Ptr<engine::Action> m_pDarkDelay;
 
-    Gains m_gains;
+    // What kills have brought since the last frame.
+    int m_iAllGainGold = 0;
+    int m_iAllDestoryMonster = 0;
+    int m_iPendingDiamonds = 0;
+
     int m_iItemsLeft = 0;
     int m_iTouchCount = 0;
     /// A touch began below the fire line, and fires once it is dragged above.

@@ -16,15 +16,18 @@ namespace {
 
 constexpr engine::Size kSize{68.0f, 68.0f};
 constexpr float kScale = 0.9f;
-constexpr float kRechargeSeconds = 1.0f;
 constexpr float kFullPercent = 100.0f;
+
+constexpr const char* kEmptyStem = "magic_3_";
+constexpr const char* kFullStem = "magic_4_";
+constexpr const char* kGlowStem = "magic_5_";
 
 } // namespace
 
 bool CNirvanaButton::init(MagicType type) {
     m_eMagicType = type;
-    m_pGauge = qel::CSlider::create(pictureOf("magic_3_"), pictureOf("magic_4_"));
-    m_pGlow = qel::CSprite::create(pictureOf("magic_5_"));
+    m_pGauge = qel::CSlider::create(pictureOf(kEmptyStem), pictureOf(kFullStem));
+    m_pGlow = qel::CSprite::create(pictureOf(kGlowStem));
     if (!CSprite::init() || !addAll(*this, {m_pGauge, m_pGlow}) || !addBadge())
         return false;
     setContentSize(kSize);
@@ -72,6 +75,21 @@ void CNirvanaButton::onEnter() {
 void CNirvanaButton::onExit() {
     CSprite::onExit();
     m_events.clear();
+}
+
+void CNirvanaButton::setMagicType(MagicType type) {
+    m_eMagicType = type;
+    refresh();
+}
+
+void CNirvanaButton::refresh() {
+    qel::CSprite* filling = m_pGauge->getProgressSprite();
+    m_pGauge->getBackgroundSprite()->setFrameByName(pictureOf(kEmptyStem));
+    filling->setFrameByName(pictureOf(kFullStem));
+    m_pGauge->setProgressSpritTextureRect(filling->getTextureRect());
+    m_pGauge->refresh();
+    m_pGlow->setFrameByName(pictureOf(kGlowStem));
+    load();
 }
 
 void CNirvanaButton::load() {

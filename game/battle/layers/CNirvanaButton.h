@@ -21,12 +21,18 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    /// Changes its pictures and its count to those of another special magic.
+    void setMagicType(MagicType type);
     MagicType getMagicType() const { return m_eMagicType; }
+    static float getRechargeTime() { return kRechargeSeconds; }
     bool getIsRechargeFull() const { return m_bIsRechargeFull; }
 
 private:
+    static constexpr float kRechargeSeconds = 1.0f;
+
     std::string pictureOf(const char* stem) const;
     bool addBadge();
+    void refresh();
     /// Shows the number of charges.
     void load();
     void recharge();

@@ -25,7 +25,7 @@ bool CMagic::init(const MagicKind& kind, qel::CPhysicsLayer* layer) {
     if (kind.motion == Motion::Falls)
         initFalling();
     else if (kind.motion == Motion::Grows)
-        initGrowing();
+        setExplosionAction();
     return true;
 }
 
@@ -42,7 +42,7 @@ void CMagic::initFalling() {
         setScale(kNuclearScale);
 }
 
-void CMagic::initGrowing() {
+void CMagic::setExplosionAction() {
     constexpr float kWaitSeconds = 0.05f;
     constexpr float kGrowSeconds = 0.2f;
     m_pAnimation =
@@ -57,10 +57,10 @@ void CMagic::reset(CDataMagic& row, engine::Vec2 start, engine::Vec2 target) {
     m_target = target;
 
     const engine::Vec2 direction = target == PointNull ? engine::Vec2{} : (target - start).unit();
-    setLinearVelocity(direction * row.getSpeed());
+    setLinearVelocity(direction * getSpeed());
     // Here and not in the action, whose first step may come after the world's next one.
     if (m_pKind->motion == Motion::Grows)
-        grow(0.0f);
+        setExplosionScale(0.0f);
     else
         setRotation(rotationFacing(direction));
 
@@ -83,9 +83,8 @@ void CMagic::onContactBegan(const qel::CPhysicsSprite& other) {
         runAction(m_pRecycle);
 }
 
-void CMagic::grow(float share) {
+void CMagic::setExplosionScale(float scale) {
     constexpr float kPictureScale = 0.18f;
-    const float scale = share * m_pRow->getAreaRange();
     setBox2dScale(scale);
     setScale(scale * kPictureScale);
 }
@@ -100,5 +99,7 @@ void CMagic::checkLanding(float) {
 
 void CMagic::recycle() {
     unschedule(&CMagic::checkLanding);
+    setLinearVelocity({});
+    setRotation(0.0f);
     park(-kParkingPlace);
 }

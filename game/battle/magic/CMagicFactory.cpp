@@ -1,5 +1,6 @@
 #include "game/battle/magic/CMagicFactory.h"
 
+#include "game/battle/Field.h"
 #include "game/battle/effects/CEffectFactory.h"
 #include "game/battle/hero/CHero.h"
 #include "game/battle/magic/CMagic.h"
@@ -10,6 +11,7 @@
 #include "game/data/Global.h"
 #include "game/platform/CSoundFactory.h"
 #include "libQel/action/CShake.h"
+#include "libQel/common/CPoint.h"
 #include "libQel/common/CRandom.h"
 
 using qel::CEventBus;
@@ -96,7 +98,7 @@ CDataMagic& CMagicFactory::rowOf(MagicType type) const {
 
 void CMagicFactory::onGameChangeMagicUsing() {
     if (const MagicType type = CDataUser::getMagicTypeUsing(); type >= MagicType::RedShot)
-        m_eMagicType = type;
+        setMagicTypeUsing(type);
 }
 
 void CMagicFactory::onGameReloadMagicData() {
@@ -106,8 +108,11 @@ void CMagicFactory::onGameReloadMagicData() {
 
 void CMagicFactory::setFireDirection(engine::Vec2 start, engine::Vec2 target) {
     constexpr float kMouthDistance = 50.0f;
-    if (start == PointNull)
-        start = m_pHero->toWorld(m_pHero->getAnchorInPoints());
+    if (start == PointNull) {
+        // A fallen dragon is parked far away, but the aim may outlast its revive.
+        start =
+            m_pHero->getActive() ? m_pHero->toWorld(m_pHero->getAnchorInPoints()) : dragonPlace();
+    }
     m_fireStart = start + (target - start).unit() * kMouthDistance;
     m_aim = target;
     m_pHero->fire(m_fireStart, m_aim);
@@ -118,14 +123,19 @@ void CMagicFactory::refresh(float seconds) {
         m_fCooldown -= seconds;
     countDownPower(seconds);
 
-    if ((m_bFiring || m_iShotsLeft > 0) && m_fCooldown <= 0.0f &&
-        m_magicData.contains(m_eMagicType))
+    if (canBurst())
         refreshBurst(seconds);
     if (!m_bFiring && m_iShotsLeft < 1 && m_fCooldown <= 0.0f) {
         m_iShotsLeft = 0;
         m_fCooldown = 0.0f;
         m_fShotTimer = 0.0f;
     }
+}
+
+bool CMagicFactory::canBurst() const {
+    // A burst that has been paid for is finished, but a fallen dragon buys no other.
+    const bool isWanted = m_iShotsLeft > 0 || (m_bFiring && !m_pHero->getIsDisappear());
+    return isWanted && m_fCooldown <= 0.0f && m_magicData.contains(m_eMagicType);
 }
 
 void CMagicFactory::refreshBurst(float seconds) {
@@ -169,6 +179,14 @@ void CMagicFactory::shoot(MagicType type, engine::Vec2 start, engine::Vec2 targe
         return;
     magic->listenExplosion({this, &CMagicFactory::onMagicExplosion});
     magic->reset(rowOf(type), start, target);
+}
+
+void CMagicFactory::shoot(const engine::Dictionary& payload) {
+    const std::optional<int> type = payload.getInt(event::key::kShotType);
+    const auto* start = payload.get<qel::CPoint>(event::key::kShotStart);
+    const auto* end = payload.get<qel::CPoint>(event::key::kShotEnd);
+    if (type && start && end)
+        shoot(static_cast<MagicType>(*type), start->point, end->point);
 }
 
 void CMagicFactory::onMagicExplosion(CMagic* magic) {

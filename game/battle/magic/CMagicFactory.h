@@ -34,6 +34,8 @@ public:
     void stopFire() { m_bFiring = false; }
     /// Launches one body, free of charge. With PointNull for a target it stands still.
     void shoot(MagicType type, engine::Vec2 start, engine::Vec2 target);
+    /// The same, if the payload holds all of kShotType, kShotStart and kShotEnd.
+    void shoot(const engine::Dictionary& payload);
     void resetDragon();
 
     /// Hears of every payment just before the rest of the game does, with the same payload.
@@ -41,6 +43,8 @@ public:
         m_beforeFireListener = listener;
     }
 
+    /// The magic of its bursts.
+    void setMagicTypeUsing(MagicType type) { m_eMagicType = type; }
     MagicType getMagicType() const { return m_eMagicType; }
     const CHero* getHero() const { return m_pHero; }
     const CEffectFactory* getEffects() const { return m_pEffects; }
@@ -56,6 +60,7 @@ private:
 
     // Bursts.
     void refresh(float seconds);
+    bool canBurst() const;
     void refreshBurst(float seconds);
     void shootByTouch();
     void onMagicExplosion(CMagic* magic);
@@ -74,7 +79,8 @@ private:
     void sendBlasts(MagicType type);
     void scheduleSkillShow(const Skill& skill);
     void doShoot(const Skill& skill);
-    void doBlackSkill();
+    void startThunderstorm();
+    void doBlackSkill(engine::Vec2 minePlace);
     static void showSkillEffect();
 
     qel::CSubscriptions m_events;

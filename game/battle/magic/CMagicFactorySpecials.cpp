@@ -117,19 +117,22 @@ void CMagicFactory::doShoot(const Skill& skill) {
         CSoundFactory::playMagicShoot(skill.type);
     m_pEffects->generate(dragonPlace() + skill.offset, skill.picture);
     if (skill.code == SkillCode::Black)
-        doBlackSkill();
+        startThunderstorm();
     m_pHero->fire({}, {0.0f, 1.0f});
     showSkillEffect();
     runAction(m_pShake);
 }
 
-void CMagicFactory::doBlackSkill() {
+void CMagicFactory::startThunderstorm() {
     m_pEffects->generate(PointCenter, effect::kElec);
     for (const Mine& mine : kMines) {
-        runAction(callAfter(mine.delaySeconds, [this, &mine] {
-            m_pEffects->generate(PointCenter + mine.fromCenter, effect::kMine);
-        }));
+        const Vec2 place = PointCenter + mine.fromCenter;
+        runAction(callAfter(mine.delaySeconds, [this, place] { doBlackSkill(place); }));
     }
+}
+
+void CMagicFactory::doBlackSkill(Vec2 minePlace) {
+    m_pEffects->generate(minePlace, effect::kMine);
 }
 
 void CMagicFactory::showSkillEffect() {

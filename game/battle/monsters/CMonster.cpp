@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "game/battle/Frames.h"
 #include "game/battle/effects/CEffectFollow.h"
+#include "game/battle/effects/CShadow.h"
 #include "game/battle/monsters/MonsterKinds.h"
 #include "game/platform/CSoundFactory.h"
 #include "libQel/common/CRandom.h"
@@ -14,9 +15,11 @@ namespace {
 
 /// The hit circle's share of the picture.
 constexpr float kShapeScale = 0.5f;
+constexpr float kSmallPoisonScale = 0.5f;
+constexpr Vec2 kShadowLift{0.0f, 15.0f};
 
-std::string frameStemOf(const CDataMonster& record) {
-    return "monster_" + std::to_string(pictureOf(record.getId())) + '_';
+std::string frameStemOf(int id) {
+    return "monster_" + std::to_string(pictureOf(id)) + '_';
 }
 
 /// A path begins just off either side of the design area, and later crosses to the other side.
@@ -35,9 +38,13 @@ Vec2 drawWayPoint(bool isFirst, float currentX) {
 
 } // namespace
 
+std::string CMonster::getFileName(int id, int frame) {
+    return frameName(frameStemOf(id), frame);
+}
+
 bool CMonster::init(qel::CPhysicsLayer* layer, const CDataMonster& record) {
     if (!initBody(
-            layer, frameName(frameStemOf(record), kFirstFrame),
+            layer, getFileName(record.getId(), kFirstFrame),
             {kMonsterTag, Side::Foes, qel::ShapeType::Circle, {kShapeScale, kShapeScale}, {}}))
         return false;
     listenMoved(this, &CMonster::onMoved);
@@ -51,9 +58,9 @@ void CMonster::reset(CDataMonster& record) {
     resetTarget(record.getFullHp(), record.getGold(), record.getBaseDiamont());
     m_fSpeed = record.getSpeed();
 
-    m_frameStem = frameStemOf(record);
-    setFrameByName(frameName(m_frameStem, kFirstFrame));
+    setFrameByName(getFileName(getId(), kFirstFrame));
     setColor(engine::kWhite);
+    // The hit circle is fitted to this picture, not to that of the kind it was before.
     setWidth(getContentSize().width);
     setHeight(getContentSize().height);
     setBox2dScale(kShapeScale);
@@ -68,33 +75,50 @@ void CMonster::reset(CDataMonster& record) {
     schedule(&CMonster::refresh);
 }
 
-void CMonster::setEffects(const Effects& effects) {
+void CMonster::setEffectBurning(CEffectFollow* effect) {
     constexpr Vec2 kFlameLift{0.0f, 20.0f};
-    constexpr float kSmallPoisonScale = 0.5f;
-    constexpr float kSmallHaloScale = 0.7f;
+    m_pEffectBurning = effect;
+    place(effect, getBottom() + kFlameLift);
+}
 
-    const auto wear = [this](CEffectFollow* effect, float smallScale) {
-        place(effect, getBottom());
-        if (effect && isSmallMonster(getId()))
-            effect->setScale(smallScale);
-    };
-    m_effects = effects;
-    place(effects.burning, getBottom() + kFlameLift);
-    wear(effects.poison, kSmallPoisonScale);
-    wear(effects.poisonSlow, kSmallPoisonScale);
-    wear(effects.special, kSmallHaloScale);
-    if (effects.special && dropOf(getId()))
-        effects.special->run();
+void CMonster::setEffectPoison(CEffectFollow* effect) {
+    m_pEffectPoison = effect;
+    wear(effect, kSmallPoisonScale);
+}
+
+void CMonster::setEffectPoisonSlow(CEffectFollow* effect) {
+    m_pEffectPoisonSlow = effect;
+    wear(effect, kSmallPoisonScale);
+}
+
+void CMonster::setEffectSpecial(CEffectFollow* effect) {
+    constexpr float kSmallHaloScale = 0.7f;
+    m_pEffectSpecial = effect;
+    wear(effect, kSmallHaloScale);
+    if (effect && isSpecialMonster(getId()))
+        effect->run();
+}
+
+void CMonster::setShadow(CShadow* shadow) {
+    m_pShadow = shadow;
+    place(shadow, getBottom() + kShadowLift);
+}
+
+void CMonster::wear(CEffectFollow* effect, float smallScale) const {
+    place(effect, getBottom());
+    if (effect && isSmallMonster(getId()))
+        effect->setScale(smallScale);
 }
 
 void CMonster::onMoved() {
     constexpr Vec2 kHaloOffset{0.0f, -10.0f};
     const Vec2 position = getPosition();
     place(m_pPowerBar, getTop());
-    place(m_effects.burning, getBottom());
-    place(m_effects.poison, position);
-    place(m_effects.poisonSlow, position);
-    place(m_effects.special, position + kHaloOffset);
+    place(m_pEffectBurning, getBottom());
+    place(m_pEffectPoison, position);
+    place(m_pEffectPoisonSlow, position);
+    place(m_pEffectSpecial, position + kHaloOffset);
+    place(m_pShadow, getBottom() + kShadowLift);
 }
 
 void CMonster::refresh(float seconds) {
@@ -110,8 +134,8 @@ void CMonster::refresh(float seconds) {
 
 void CMonster::recycle() {
     CSoundFactory::playMonsterDisappear(getId());
-    detach(m_pPowerBar, m_effects.burning, m_effects.poison, m_effects.poisonSlow,
-           m_effects.special);
+    detach(m_pPowerBar, m_pEffectBurning, m_pEffectPoison, m_pEffectPoisonSlow, m_pEffectSpecial,
+           m_pShadow);
     m_disappearListener(this);
     park();
     unschedule(&CMonster::refresh);
@@ -156,8 +180,8 @@ void CMonster::runAnimateAction() {
     if (!m_pWalk || frameSeconds != m_fWalkFrameSeconds) {
         stopAction(m_pWalk);
         const int lastFrame = kFirstFrame + m_pRecord->getFrameCount() - 1;
-        m_pWalk =
-            engine::act::forever(animateFrames(m_frameStem, kFirstFrame, lastFrame, frameSeconds));
+        m_pWalk = engine::act::forever(
+            animateFrames(frameStemOf(getId()), kFirstFrame, lastFrame, frameSeconds));
         m_fWalkFrameSeconds = frameSeconds;
     }
     if (isHeld())

@@ -30,21 +30,38 @@ void CMonsterFactory::load(const CDataLevel::Waves& waves) {
     for (const CDataLevel::Wave& records : waves) {
         m_waveSizes.push_back(static_cast<int>(records.size()));
         m_iMaxMonsterCount += m_waveSizes.back();
-        for (CDataMonster* record : records)
-            generate(record);
     }
     wave(0);
+    for (const CDataLevel::Wave& records : waves) {
+        for (CDataMonster* record : records)
+            generate(*record);
+    }
     reportProgress();
 }
 
-void CMonsterFactory::generate(CDataMonster* record) {
-    if (record->getIsTop()) {
+void CMonsterFactory::generate(CDataMonster& record) {
+    if (record.getIsTop()) {
         engine::log::info("[CMonsterFactory::generate] pDataMonster->getTime() = %f",
-                          record->getTime());
+                          record.getTime());
     }
-    runAction(callAfter(record->getTime(), [this, kept = engine::Ptr(record)] {
-        (kept->getIsTop() ? m_pTopPool : m_pGroundPool)->fire(*kept);
+    runAction(callAfter(record.getTime(), [this, kept = engine::Ptr(&record)] {
+        if (kept->getIsTop())
+            fireTop(*kept);
+        else
+            fire(*kept);
     }));
+}
+
+void CMonsterFactory::fire(CDataMonster& record) {
+    if (!getParent()) {
+        engine::log::error("[CMonsterFactory::fire] s_pParent be NULL");
+        return;
+    }
+    m_pGroundPool->fire(record);
+}
+
+void CMonsterFactory::fireTop(CDataMonster& record) {
+    m_pTopPool->fire(record);
 }
 
 void CMonsterFactory::wave(int index) {

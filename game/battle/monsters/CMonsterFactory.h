@@ -20,6 +20,9 @@ public:
 
     /// Starts the clock of every monster. Once per battle.
     void load(const CDataLevel::Waves& waves);
+    /// Sends one monster on its way at once, on the ground or in the top container.
+    void fire(CDataMonster& record);
+    void fireTop(CDataMonster& record);
     void setAllMonsterStop(float seconds);
     void setAllMonsterHp(float hp);
 
@@ -47,7 +50,8 @@ private:
     template <class Pointer>
     std::vector<Pointer> collectMonsters() const;
 
-    void generate(CDataMonster* record);
+    /// Fires it at its time.
+    void generate(CDataMonster& record);
     void wave(int index);
     void onMonsterDisappear(CMonster* monster);
     void countDisappearance();

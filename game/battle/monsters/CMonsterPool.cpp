@@ -21,9 +21,9 @@ void CMonsterPool::fire(CDataMonster& record) {
         return;
     monster->listenDisappear(m_disappearListener);
     monster->reset(record);
-    monster->setEffects({.burning = m_pBurnings->generate(effect::kBurning),
-                         .poison = m_pPoisons->generate(effect::kPoison),
-                         .poisonSlow = m_pPoisonSlows->generate(effect::kPoisonSlow),
-                         .special = m_pSpecials->generate(effect::kSpecial)});
+    monster->setEffectBurning(m_pBurnings->generate(effect::kBurning));
+    monster->setEffectPoison(m_pPoisons->generate(effect::kPoison));
+    monster->setEffectPoisonSlow(m_pPoisonSlows->generate(effect::kPoisonSlow));
+    monster->setEffectSpecial(m_pSpecials->generate(effect::kSpecial));
     monster->setPowerBar(m_pPowerBars->generate(monster->getHp(), 0.0f));
 }

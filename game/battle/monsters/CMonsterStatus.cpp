@@ -19,7 +19,6 @@ constexpr int kFrozenFrame = 0;
 constexpr engine::Rgb kHotTint{244, 142, 138};
 constexpr engine::Rgb kColdTint{83, 191, 218};
 
-/// An effect that the magic table gives no strength still has some.
 float positiveOrOne(float value) {
     return value > 0.0f ? value : 1.0f;
 }
@@ -27,6 +26,11 @@ float positiveOrOne(float value) {
 void runIfAttached(CEffectFollow* effect) {
     if (effect)
         effect->run();
+}
+
+void stopIfAttached(CEffectFollow* effect) {
+    if (effect)
+        effect->stop();
 }
 
 } // namespace
@@ -40,7 +44,7 @@ void CMonster::onContactBegan(const qel::CPhysicsSprite& other) {
         suffer(*magic);
         if (magic->getAttack() > 0.0f)
             minusHp(magic->getAttack());
-        if (dropOf(getId()))
+        if (isSpecialMonster(getId()))
             promptOnce(PlayerGuide::LeveloneB, GuideDialogType::SpecialMonster, getPosition());
     }
 }
@@ -56,7 +60,7 @@ void CMonster::suffer(const CMagic& magic) {
     case GreenShot:
     case BlackShot:
     case FireBombExplosion:
-        runIfAttached(m_effects.burning);
+        runIfAttached(m_pEffectBurning);
         hit(kHitSeconds);
         if (isEnragedByShots(getId()))
             slow(kRageSeconds, kRageSpeedFactor);
@@ -71,7 +75,7 @@ void CMonster::suffer(const CMagic& magic) {
         poison(seconds, value);
         break;
     case FireRainExplosion:
-        runIfAttached(m_effects.burning);
+        runIfAttached(m_pEffectBurning);
         break;
     case ReviveBlast:
         m_eState = MonsterState::Forfeit;
@@ -96,82 +100,110 @@ void CMonster::suffer(const CMagic& magic) {
 }
 
 void CMonster::hit(float seconds) {
-    m_status.hit.start(seconds);
-    runAnimateAction();
+    hold(m_status.hit, seconds);
 }
 
 void CMonster::stop(float seconds) {
-    m_status.stop.start(seconds);
-    runAnimateAction();
+    hold(m_status.stop, seconds);
 }
 
 void CMonster::freeze(float seconds) {
-    m_status.freeze.start(seconds);
+    hold(m_status.freeze, seconds);
+    setFrameByName(getFileName(getId(), kFrozenFrame));
+}
+
+void CMonster::hold(Countdown& reason, float seconds) {
+    reason.start(seconds);
     runAnimateAction();
-    setFrameByName(frameName(m_frameStem, kFrozenFrame));
+}
+
+void CMonster::release(Countdown& reason) {
+    reason = {};
+    runAnimateAction();
 }
 
 void CMonster::slow(float seconds, float speedFactor) {
     m_status.slow.start(seconds);
-    m_status.speedFactor = positiveOrOne(speedFactor);
+    setSlowEffectValue(speedFactor);
+    runAnimateAction();
+}
+
+void CMonster::unslow() {
+    m_status.slow = {};
+    setSlowEffectValue(1.0f);
     runAnimateAction();
 }
 
 void CMonster::poison(float seconds, float damagePerSecond) {
-    startPoison(m_status.poison, m_effects.poison, seconds, damagePerSecond);
+    m_status.poison.start(seconds);
+    setPoisonEffectValue(damagePerSecond);
+    runIfAttached(m_pEffectPoison);
+}
+
+void CMonster::unpoison() {
+    m_status.poison = {};
+    stopIfAttached(m_pEffectPoison);
 }
 
 void CMonster::poisonslow(float seconds, float damagePerSecond) {
-    startPoison(m_status.poisonSlow, m_effects.poisonSlow, seconds, damagePerSecond);
-    m_status.speedFactor = kPoisonSlowSpeedFactor;
+    m_status.poisonSlow.start(seconds);
+    setPoisonSlowEffectValue(damagePerSecond);
+    setSlowEffectValue(kPoisonSlowSpeedFactor);
+    runIfAttached(m_pEffectPoisonSlow);
     runAnimateAction();
 }
 
-void CMonster::startPoison(Poison& poison, CEffectFollow* effect, float seconds, float damage) {
-    poison.start(seconds);
-    poison.damagePerSecond = positiveOrOne(damage);
-    runIfAttached(effect);
+void CMonster::unpoisonslow() {
+    m_status.poisonSlow = {};
+    setSlowEffectValue(1.0f);
+    stopIfAttached(m_pEffectPoisonSlow);
+    runAnimateAction();
+}
+
+void CMonster::setSlowEffectValue(float speedFactor) {
+    m_status.speedFactor = positiveOrOne(speedFactor);
+}
+
+void CMonster::setPoisonEffectValue(float damagePerSecond) {
+    m_status.poison.damagePerSecond = positiveOrOne(damagePerSecond);
+}
+
+void CMonster::setPoisonSlowEffectValue(float damagePerSecond) {
+    m_status.poisonSlow.damagePerSecond = positiveOrOne(damagePerSecond);
 }
 
 bool CMonster::Countdown::runsOut(float seconds) {
     if (!isOn)
         return false;
     secondsLeft -= seconds;
-    isOn = secondsLeft > 0.0f;
-    return !isOn;
+    return secondsLeft <= 0.0f;
 }
 
 engine::Rgb CMonster::refreshStatus(float seconds) {
-    const Status before = m_status;
-    if (m_status.slow.runsOut(seconds)) {
-        m_status.speedFactor = 1.0f;
-        runAnimateAction();
-    }
-    for (Countdown* hold : {&m_status.freeze, &m_status.stop, &m_status.hit}) {
-        if (hold->runsOut(seconds))
-            runAnimateAction();
+    const bool wasSlow = getIsSlow();
+    const bool wasFrozen = getIsFreeze();
+    const bool wasHit = getIsHit();
+    if (m_status.slow.runsOut(seconds))
+        unslow();
+    for (Countdown* reason : {&m_status.freeze, &m_status.stop, &m_status.hit}) {
+        if (reason->runsOut(seconds))
+            release(*reason);
     }
 
-    if (before.hit.isOn)
+    if (wasHit)
         return kHotTint;
-    if (before.freeze.isOn || !before.slow.isOn)
+    if (wasFrozen || !wasSlow)
         return engine::kWhite;
-    return before.speedFactor > 1.0f ? kHotTint : kColdTint;
+    return m_status.speedFactor > 1.0f ? kHotTint : kColdTint;
 }
 
 void CMonster::refreshPoisons(float seconds) {
-    refreshPoison(m_status.poison, m_effects.poison, seconds);
-    if (refreshPoison(m_status.poisonSlow, m_effects.poisonSlow, seconds)) {
-        m_status.speedFactor = 1.0f;
-        runAnimateAction();
+    if (m_status.poison.runsOut(seconds))
+        unpoison();
+    if (m_status.poisonSlow.runsOut(seconds))
+        unpoisonslow();
+    for (const Poison* poison : {&m_status.poison, &m_status.poisonSlow}) {
+        if (poison->isOn)
+            minusHp(seconds * poison->damagePerSecond);
     }
-}
-
-bool CMonster::refreshPoison(Poison& poison, CEffectFollow* effect, float seconds) {
-    const bool runsOut = poison.runsOut(seconds);
-    if (poison.isOn)
-        minusHp(seconds * poison.damagePerSecond);
-    if (runsOut && effect)
-        effect->stop();
-    return runsOut;
 }

@@ -13,8 +13,9 @@ struct Drop {
     int percentChance;
 };
 
-/// A kind that can drop something is special, and wears a halo.
 std::optional<Drop> dropOf(int monsterId);
+/// A kind that can drop something is special, and wears a halo.
+bool isSpecialMonster(int monsterId);
 /// The number in the names of its frames: the kinds that always drop borrow another's pictures.
 int pictureOf(int monsterId);
 /// A small monster wears its effects smaller.
