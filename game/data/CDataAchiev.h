@@ -3,13 +3,27 @@
 #include "engine/core/Object.h"
 #include "game/data/AchievType.h"
 
+#include <array>
+
 /// One achievement: the targets of its three tiers and the reward for each.
 class CDataAchiev : public engine::Object {
 public:
+    struct Tier {
+        int target;
+        int reward;
+    };
+    using Tiers = std::array<Tier, kAchievTierCount>;
+
     static CDataAchiev* create(AchievType type, int target1, int target2, int target3,
                                RewardType rewardType, int reward1, int reward2, int reward3);
     bool init(AchievType type, int target1, int target2, int target3, RewardType rewardType,
               int reward1, int reward2, int reward3);
+
+    Tiers getTiers() const {
+        return {{{m_iAchiveLeve1, m_iHortationleve1},
+                 {m_iAchiveLeve2, m_iHortationleve2},
+                 {m_iAchiveLeve3, m_iHortationleve3}}};
+    }
 
     AchievType getmAchiveType() const { return m_eAchiveType; }
     void setmAchiveType(AchievType value) { m_eAchiveType = value; }
@@ -27,7 +41,7 @@ public:
     void setmHortationleve2(int value) { m_iHortationleve2 = value; }
     int getmHortationleve3() const { return m_iHortationleve3; }
     void setmHortationleve3(int value) { m_iHortationleve3 = value; }
-    /// The target of the tier being claimed. The row that claims it sets this and the reward.
+    /// The target of the tier on offer, which the achievement's row keeps up to date.
     int getmAchiveLeve() const { return m_iAchiveLeve; }
     void setmAchiveLeve(int value) { m_iAchiveLeve = value; }
     int getmHortationleve() const { return m_iHortationleve; }

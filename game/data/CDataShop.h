@@ -18,6 +18,7 @@ public:
     /// The bonus on top of the amount.
     int getGiveCount() const { return m_iGiveCount; }
     void setGiveCount(int value) { m_iGiveCount = value; }
+    int getTotalCount() const { return m_iBuyCount + m_iGiveCount; }
     PayType getPayType() const { return m_ePayType; }
     void setPayType(PayType value) { m_ePayType = value; }
     int getPayCount() const { return m_iPayCount; }

@@ -36,16 +36,18 @@ int countFor(AchievType type) {
 } // namespace
 
 AchievProgress::AchievProgress(AchievType type)
-    : m_iCount(countFor(type)), m_iClaimed(CDataUser::getAchievTier(type)) {
-    const CDataAchiev& record = *CDataApp::getDataAchiev(type);
-    m_targets = {record.getmAchiveLeve1(), record.getmAchiveLeve2(), record.getmAchiveLeve3()};
-    m_rewards = {record.getmHortationleve1(), record.getmHortationleve2(),
-                 record.getmHortationleve3()};
-}
+    : m_iCount(countFor(type)), m_iClaimed(CDataUser::getAchievTier(type)),
+      m_tiers(CDataApp::getDataAchiev(type)->getTiers()) {}
 
 int AchievProgress::countCrowns() const {
-    return static_cast<int>(
-        std::ranges::count_if(m_targets, [this](int target) { return m_iCount >= target; }));
+    const auto isReached = [this](const CDataAchiev::Tier& tier) {
+        return m_iCount >= tier.target;
+    };
+    return static_cast<int>(std::ranges::count_if(m_tiers, isReached));
+}
+
+int AchievProgress::getNextTarget() const {
+    return m_tiers[std::min<int>(countCrowns(), kAchievTierCount - 1)].target;
 }
 
 bool isAnyRewardWaiting() {

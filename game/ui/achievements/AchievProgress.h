@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/AchievType.h"
+#include "game/data/CDataAchiev.h"
 
 #include <array>
 
@@ -22,16 +22,17 @@ public:
     bool isDone() const { return m_iClaimed < 0 || m_iClaimed >= kAchievTierCount; }
     bool isClaimable() const { return !isDone() && m_iCount >= getTarget(); }
     /// Of the tier on offer, or of the last one when all are claimed.
-    int getTarget() const { return m_targets[getTier()]; }
-    int getReward() const { return m_rewards[getTier()]; }
+    int getTarget() const { return m_tiers[getTier()].target; }
+    int getReward() const { return m_tiers[getTier()].reward; }
+    /// The first that is not reached, or the last.
+    int getNextTarget() const;
 
 private:
     std::size_t getTier() const { return isDone() ? kAchievTierCount - 1 : m_iClaimed; }
 
     int m_iCount;
     int m_iClaimed;
-    std::array<int, kAchievTierCount> m_targets;
-    std::array<int, kAchievTierCount> m_rewards;
+    CDataAchiev::Tiers m_tiers;
 };
 
 /// Whether any listed achievement has a tier to claim.

@@ -33,6 +33,8 @@ constexpr const char* kCoinGlyph = "g";
 constexpr const char* kDiamondGlyph = "d";
 constexpr const char* kSlashGlyph = "l";
 
+constexpr MarkFrames kCrown{"achievement_huangguan1.png", "achievement_huangguan2.png"};
+
 struct CrownPlace {
     engine::Vec2 position;
     float scale;
@@ -59,12 +61,13 @@ bool CAchievItemBar::init(AchievType type) {
     m_pGoalLabel = addLabel(this, "font/num_achievtwo.fnt", {350, 35});
     addReward();
     addProgress();
+    refresh();
     return true;
 }
 
 void CAchievItemBar::addCrowns() {
     for (std::size_t i = 0; i < m_crowns.size(); ++i) {
-        m_crowns[i] = addSprite(this, {}, kCrownPlaces[i].position);
+        m_crowns[i] = addSprite(this, kCrown.unlit, kCrownPlaces[i].position);
         m_crowns[i]->setScale(kCrownPlaces[i].scale);
     }
 }
@@ -75,12 +78,15 @@ void CAchievItemBar::addReward() {
     m_pRewardCaption = addSprite(this, "achievement_jiangshang.png", {645, 37});
     m_pRewardLabel = addLabel(this, "font/num_achiev.fnt", {720, 35});
     m_pDoneSeal = addSprite(this, "achievement_done.png", {750, 70});
+    m_pClaimButton->setVisible(false);
+    m_pDoneSeal->setVisible(false);
 }
 
 void CAchievItemBar::addProgress() {
     m_pProgressBar =
         addAt(this, qel::CSlider::create("achievement_chegnjiu2.png", "achievement_chengjiu1.png"),
               kProgressPlace);
+    m_pProgressBar->setValue(50.0f);
     m_pProgressBar->setTouchEnabled(false);
     m_pProgressLabel = addLabel(this, "font/num_achievone.fnt", {700, 80});
 }
@@ -91,12 +97,12 @@ void CAchievItemBar::onEnter() {
 }
 
 void CAchievItemBar::refresh() {
+    // This one has a record, but nothing is counted for it.
+    if (getType() == AchievType::MoreCups)
+        return;
     const AchievProgress progress(getType());
-    int crownsToShow = progress.countCrowns();
-    for (qel::CSprite* crown : m_crowns) {
-        crown->setDisplayFrameName(crownsToShow-- > 0 ? "achievement_huangguan1.png"
-                                                      : "achievement_huangguan2.png");
-    }
+    m_pRecord->setmAchiveLeve(progress.getTarget());
+    lightMarks(m_crowns, progress.countCrowns(), kCrown);
 
     const Wording& wording = wordingOf(getType());
     m_pGoalLabel->setText(wording.before + std::to_string(progress.getTarget()) + wording.after);
@@ -121,15 +127,13 @@ void CAchievItemBar::showProgress(const AchievProgress& progress) {
     const int percent = 100 * count / progress.getTarget();
     m_pProgressBar->setValue(static_cast<float>(percent));
     m_pProgressLabel->setText(std::to_string(count) + kSlashGlyph +
-                              std::to_string(progress.getTarget()));
+                              std::to_string(progress.getNextTarget()));
 }
 
 void CAchievItemBar::onTouchLingqu() {
-    m_pRecord->setmAchiveLeve(AchievProgress(getType()).getTarget());
     CDataUser::setAchievTier(getType(), CDataUser::getAchievTier(getType()) + 1);
-
-    qel::CEventData* payload = qel::CEventData::create();
-    payload->set(event::key::kAchievData, m_pRecord);
-    qel::CEventBus::fireEvent(event::kAchievReward, payload);
+    // The record still names the target of the tier just claimed.
+    qel::CEventBus::fireEvent(event::kAchievReward,
+                              makePayload(event::key::kAchievData, m_pRecord));
     refresh();
 }

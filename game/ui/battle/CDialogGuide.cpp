@@ -1,6 +1,7 @@
 #include "game/ui/battle/CDialogGuide.h"
 
-#include "game/ui/common/Placing.h"
+#include "game/ui/common/Buttons.h"
+#include "game/ui/common/Tables.h"
 
 #include <array>
 #include <optional>
@@ -48,8 +49,7 @@ constexpr std::array<Hint, 6> kHints{{
 
 /// Null for a type that has none.
 const Hint* hintOf(GuideDialogType type) {
-    const auto hint = std::ranges::find(kHints, type, &Hint::type);
-    return hint == kHints.end() ? nullptr : &*hint;
+    return findRow(kHints, type, &Hint::type);
 }
 
 } // namespace
@@ -62,12 +62,18 @@ bool CDialogGuide::init() {
 
     qel::CLayerColor* screen = addAt(this, qel::CLayerColor::create());
     screen->listenTouchBegan([this](Node*, const engine::Touch& touch) { onTouchScreen(touch); });
-    screen->setTouchEnabled(true);
-    screen->setTouchMode(qel::TouchMode::Swallow);
+    swallowTouches(*screen);
     return true;
 }
 
 void CDialogGuide::show(GuideDialogType type, Vec2 target) {
+    if (!hintOf(type))
+        return;
+    setType(type, target);
+    show();
+}
+
+void CDialogGuide::setType(GuideDialogType type, Vec2 target) {
     const Hint* hint = hintOf(type);
     if (!hint)
         return;
@@ -80,7 +86,6 @@ void CDialogGuide::show(GuideDialogType type, Vec2 target) {
     m_pArrow->runAction(
         act::forever(act::sequence({act::moveTo(kBobSeconds, hint->arrowPosition + kArrowBob),
                                     act::moveTo(kBobSeconds, hint->arrowPosition)})));
-    show();
 }
 
 // A bubble beyond the edge could never be touched away.
@@ -101,7 +106,7 @@ void CDialogGuide::onTouchScreen(const engine::Touch& touch) {
     if (!hint.takesAnyTouch && !reach.contains(touch.location))
         return;
     if (hint.next)
-        show(*hint.next);
+        setType(*hint.next);
     else
-        hide();
+        doClose();
 }

@@ -11,8 +11,12 @@ public:
     bool init();
 
     /// The hints about a pickup or a monster stand over `target`; the others have their places.
+    /// A type that has no hint is ignored: nothing could dismiss it.
     void show(GuideDialogType type, engine::Vec2 target = {});
     GuideDialogType getType() const { return m_eType; }
+    /// Turns to another hint, without showing or hiding.
+    void setType(GuideDialogType type, engine::Vec2 target = {});
+    void doClose() { hide(); }
 
 private:
     using CGameDialog::show;

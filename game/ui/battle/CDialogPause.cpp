@@ -1,7 +1,8 @@
 #include "game/ui/battle/CDialogPause.h"
 
 #include "game/data/CDataUser.h"
-#include "game/ui/battle/PauseButtons.h"
+#include "game/ui/battle/CMenuButton.h"
+#include "game/ui/battle/CPropButton.h"
 #include "game/ui/common/Buttons.h"
 #include "game/ui/common/Payloads.h"
 #include "game/ui/widgets/CShareButton.h"

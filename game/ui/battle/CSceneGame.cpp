@@ -81,7 +81,7 @@ bool CSceneGame::addLayers() {
 // Among dialogs of one rank, the one added later is drawn on top and gets a touch first.
 void CSceneGame::addDisplay() {
     addButton(this, CShareButton::create(ShareButtonType::Pause), CShareButton::cornerPlace(),
-              [this] { m_pDialogPause->show(); });
+              {this, &CSceneGame::onTouchButtonPause});
     m_pDialogPause = addAt(this, CDialogPause::create(), {}, depth::kPauseDialog);
     m_pDialogPrize = addAt(this, CDialogPrize::create(), {}, depth::kDialog);
     m_pDialogGuide = addAt(this, CDialogGuide::create(), {}, depth::kGuide);
@@ -126,7 +126,7 @@ void CSceneGame::subscribe() {
     m_subscriptions.add(event::kGameResume, this, &CSceneGame::onGameResume);
     m_subscriptions.add(event::kGameBeforeFireMagic, this, &CSceneGame::onBeforeFireMagic);
     m_subscriptions.add(event::kGameSceneShake, this, &CSceneGame::onShake);
-    m_subscriptions.add(event::kGamePrize, [this] { m_pDialogPrize->show(); });
+    m_subscriptions.add(event::kGamePrize, this, &CSceneGame::onGamePrize);
     m_subscriptions.add(event::kGameGuide, this, &CSceneGame::onGameGuide);
 }
 
@@ -183,11 +183,19 @@ void CSceneGame::onShake() {
         {qel::CShake::create(kShakeSeconds, kShakeAmplitude), engine::act::place({})}));
 }
 
+void CSceneGame::onGamePrize() {
+    m_pDialogPrize->show();
+}
+
 void CSceneGame::onGameGuide(qel::CEventData* payload) {
     const auto type = readNumber<GuideDialogType>(payload, event::key::kGuideType);
     const auto* target = readObject<qel::CPoint>(payload, event::key::kTargetPoint);
     if (type && target)
         m_pDialogGuide->show(*type, target->point);
+}
+
+void CSceneGame::onTouchButtonPause() {
+    m_pDialogPause->show();
 }
 
 void CSceneGame::onClickKeyBack() {
@@ -197,7 +205,7 @@ void CSceneGame::onClickKeyBack() {
         answerByBackKey(*getDialogConfirm());
         return;
     }
-    m_pDialogPrize->hide();
+    m_pDialogPrize->doClose();
     if (m_pDialogPause->getIsShow())
         askToConfirm(ConfirmDialogType::LeaveBattle);
     else

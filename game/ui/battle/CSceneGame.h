@@ -21,6 +21,8 @@ public:
 
     int getStage() const { return m_iStage; }
     int getLevel() const { return m_iLevel; }
+    /// From the first entry on.
+    bool getIsStarted() const { return m_bIsStarted; }
     bool isBattlePaused() const { return m_iPauseDepth > 0; }
 
     /// Runs at the start, and again after every visit to the shop.
@@ -39,7 +41,9 @@ private:
     void onGameResume();
     void onBeforeFireMagic(qel::CEventData* payload);
     void onShake();
+    void onGamePrize();
     void onGameGuide(qel::CEventData* payload);
+    void onTouchButtonPause();
     void onClickKeyBack();
 
     int m_iStage = 0;

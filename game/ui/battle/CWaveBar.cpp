@@ -19,16 +19,20 @@ bool CWaveBar::init() {
     if (!CSprite::init("share_151.png"))
         return false;
     addSprite(this, "share_167.png", pointIn(this, {0.5f, 1.6f}), -1);
-    addLabel(this, font::kState, pointIn(this, {0.5f, 1.7f}), kAnchorMiddle, 0.45f)
-        ->setText(std::to_string(CDataUser::getCurrentStage()) + "-" +
-                  std::to_string(CDataUser::getCurrentLevel()));
-    m_pMarker = addSprite(this, "share_152.png", {kMargin, kMarkerY});
+    m_pLabel = addLabel(this, font::kState, pointIn(this, {0.5f, 1.7f}), kAnchorMiddle, 0.45f);
+    m_pMarker = addSprite(this, "share_152.png");
+    refresh();
     return true;
+}
+
+float CWaveBar::getMaxLength() const {
+    return getContentSize().width - 2.0f * kMargin;
 }
 
 void CWaveBar::onEnter() {
     CSprite::onEnter();
     m_subscriptions.add(event::kReloadMonsterWave, this, &CWaveBar::onReload);
+    refresh();
 }
 
 void CWaveBar::onExit() {
@@ -38,12 +42,23 @@ void CWaveBar::onExit() {
 
 void CWaveBar::onReload(qel::CEventData* payload) {
     const auto* monsters = readObject<CMonsterFactory>(payload, event::key::kMonsterFactory);
-    if (!monsters || monsters->getMaxMonsterCount() < 1)
+    if (!monsters)
         return;
-    const float share = static_cast<float>(monsters->getDisapearMonsterCount()) /
-                        static_cast<float>(monsters->getMaxMonsterCount());
-    const float x = std::lerp(kMargin, getContentSize().width - kMargin, share);
+    m_iDisapearMonsterCount = monsters->getDisapearMonsterCount();
+    m_iMaxMonsterCount = monsters->getMaxMonsterCount();
+    m_iMaxWave = monsters->getMaxWave();
+    refresh();
+}
+
+void CWaveBar::refresh() {
+    setLevelName(m_pLabel, CDataUser::getCurrentStage(), CDataUser::getCurrentLevel());
     m_pMarker->stopAllActions();
-    m_pMarker->runAction(
-        engine::act::easeSineOut(engine::act::moveTo(kSlideSeconds, {x, kMarkerY})));
+    if (m_iMaxMonsterCount < 1) {
+        m_pMarker->setPosition({kMargin, kMarkerY});
+        return;
+    }
+    const float share =
+        static_cast<float>(m_iDisapearMonsterCount) / static_cast<float>(m_iMaxMonsterCount);
+    const engine::Vec2 place{kMargin + share * getMaxLength(), kMarkerY};
+    m_pMarker->runAction(engine::act::easeSineOut(engine::act::moveTo(kSlideSeconds, place)));
 }

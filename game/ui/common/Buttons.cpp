@@ -2,11 +2,16 @@
 
 #include "engine/actions/Actions.h"
 
+void swallowTouches(qel::CInputNode& node) {
+    node.setTouchEnabled(true);
+    node.setTouchMode(qel::TouchMode::Swallow);
+}
+
 bool initButton(qel::CButton& button, const ButtonLook& look) {
-    constexpr float kSwollenScale = 1.1f;
-    return button.init(look.normal, look.touched, look.title, look.feel.sound,
-                       engine::act::scaleTo(look.feel.swellSeconds, kSwollenScale),
-                       engine::act::scaleTo(look.feel.swellSeconds, 1.0f));
+    const ButtonFeel& feel = look.feel;
+    return button.init(look.normal, look.touched, look.title, feel.sound,
+                       engine::act::scaleTo(feel.swellSeconds, feel.pressedScale),
+                       engine::act::scaleTo(feel.swellSeconds, feel.restingScale));
 }
 
 qel::CButton* addButton(engine::Node* parent, const ButtonLook& look, engine::Vec2 position,

@@ -4,10 +4,12 @@
 #include "game/ui/common/Placing.h"
 #include "libQel/widget/CButton.h"
 
-/// How a button answers a finger: it sounds, and swells by a tenth until it is let go.
+/// How a button answers a finger: it sounds, and swells until it is let go.
 struct ButtonFeel {
     const char* sound;
     float swellSeconds;
+    float pressedScale = 1.1f;
+    float restingScale = 1.0f;
 };
 
 inline constexpr ButtonFeel kBriskButton{sound::kButton, 0.05f};
@@ -32,6 +34,9 @@ inline constexpr const char* kClaimTitle = "ui_621.png";
 
 /// A lambda, or `{this, &Class::method}`.
 using TapHandler = qel::CSprite::TouchHandler;
+
+/// Has a plain sprite or layer take touches, and keep them from whatever lies under it.
+void swallowTouches(qel::CInputNode& node);
 
 /// The initialiser of a class derived from the button.
 bool initButton(qel::CButton& button, const ButtonLook& look);

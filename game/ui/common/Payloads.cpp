@@ -7,6 +7,12 @@ qel::CEventData* makePayload(std::initializer_list<PayloadEntry> entries) {
     return payload;
 }
 
+qel::CEventData* makePayload(const char* key, engine::Object* object) {
+    qel::CEventData* payload = qel::CEventData::create();
+    payload->set(key, object);
+    return payload;
+}
+
 void fireEvents(std::initializer_list<const char*> names) {
     for (const char* name : names)
         qel::CEventBus::fireEvent(name);

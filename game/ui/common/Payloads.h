@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-// Numbers and codes, into and out of the payloads of events.
+// Numbers, codes and records, into and out of the payloads of events.
 
 /// One whole number or enum, under its key.
 struct PayloadEntry {
@@ -18,6 +18,7 @@ struct PayloadEntry {
 };
 
 qel::CEventData* makePayload(std::initializer_list<PayloadEntry> entries);
+qel::CEventData* makePayload(const char* key, engine::Object* object);
 
 /// Nothing when there is no payload, or it lacks the key.
 template <class Number = int>

@@ -31,6 +31,15 @@ Vec2 pointIn(const Node* node, Vec2 shares) {
     return node->getContentSize().toVec2() * shares;
 }
 
+void lightMarks(std::span<qel::CSprite* const> marks, int count, MarkFrames frames) {
+    for (qel::CSprite* mark : marks)
+        mark->setDisplayFrameName(count-- > 0 ? frames.lit : frames.unlit);
+}
+
 void setNumber(BitmapLabel* label, double amount) {
     label->setText(std::to_string(static_cast<long long>(amount)));
+}
+
+void setLevelName(BitmapLabel* label, int stage, int level) {
+    label->setText(std::to_string(stage) + "-" + std::to_string(level));
 }

@@ -4,8 +4,8 @@
 #include "libQel/base/CSprite.h"
 #include "libQel/common/Screen.h"
 
+#include <span>
 #include <string>
-#include <vector>
 
 // Building a picture out of nodes. A position is in the parent's own space: for the children of a
 // scene, get it from `scaleToScreen` or `offsetToScreen`. Each function returns what it added.
@@ -36,5 +36,19 @@ qel::CSprite* addShimmer(engine::Node* parent, const std::string& stem, int firs
 /// The point of a node's own space at these shares of its width and height.
 engine::Vec2 pointIn(const engine::Node* node, engine::Vec2 shares = kAnchorMiddle);
 
+/// The two looks of a mark that is earned, such as a star.
+struct MarkFrames {
+    const char* lit;
+    const char* unlit;
+};
+
+/// The stars that a level is rated with.
+inline constexpr MarkFrames kLevelStar{"share_089.png", "share_090.png"};
+
+/// Lights the first `count` marks of a row and puts out the rest.
+void lightMarks(std::span<qel::CSprite* const> marks, int count, MarkFrames frames);
+
 /// Writes an amount on a label, without its fraction.
 void setNumber(engine::BitmapLabel* label, double amount);
+/// Writes "2-11" for the eleventh level of the second stage.
+void setLevelName(engine::BitmapLabel* label, int stage, int level);

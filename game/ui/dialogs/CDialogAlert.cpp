@@ -25,22 +25,21 @@ constexpr std::array kBanners{
 /// One word of the countdown: it springs up, stands and shrinks away.
 struct Beat {
     const char* frame;
-    const char* sound;
+    void (*playSound)();
     float growSeconds;
     float scale;
 };
 constexpr std::array<Beat, 4> kBeats{{
-    {"share_159.png", sound::kReadyCount, 0.1f, 1.0f},
-    {"share_160.png", sound::kReadyCount, 0.1f, 1.0f},
-    {"share_161.png", sound::kReadyCount, 0.1f, 1.0f},
-    {"share_150.png", sound::kReadyGo, 0.2f, 2.0f},
+    {"share_159.png", CDialogAlert::playGameReadyCount, 0.1f, 1.0f},
+    {"share_160.png", CDialogAlert::playGameReadyCount, 0.1f, 1.0f},
+    {"share_161.png", CDialogAlert::playGameReadyCount, 0.1f, 1.0f},
+    {"share_150.png", CDialogAlert::playGameReadyGo, 0.2f, 2.0f},
 }};
 
 engine::Action* play(const Beat& beat) {
     constexpr float kStandSeconds = 0.5f;
     constexpr float kShrinkSeconds = 0.2f;
-    return act::sequence({qel::CSetDisplayFrameName::create(beat.frame),
-                          act::call([beat] { CSoundFactory::playEffect(beat.sound); }),
+    return act::sequence({qel::CSetDisplayFrameName::create(beat.frame), act::call(beat.playSound),
                           act::easeElasticOut(act::scaleTo(beat.growSeconds, beat.scale)),
                           act::wait(kStandSeconds),
                           act::easeSineIn(act::scaleTo(kShrinkSeconds, 0.0f))});
@@ -53,29 +52,47 @@ bool CDialogAlert::init() {
         return false;
     m_pEffectFactory = addAt(this, CEffectFactory::create());
     m_pIcon = addSprite(this, "");
+    refresh();
     return true;
 }
 
 void CDialogAlert::show(AlertDialogType type) {
-    const bool isTransparent = type == AlertDialogType::Transparent;
-    m_eType = type;
     stopAllActions();
-    m_pIcon->stopAllActions();
-    m_pIcon->setVisible(!isTransparent);
-    setBackgroundOpacity(isTransparent ? 0 : kDimOpacity);
+    setType(type);
     show();
-    if (type == AlertDialogType::Banner)
+    if (pausesBattle()) {
+        const float seconds = type == AlertDialogType::Banner ? kBannerSeconds : kCountdownSeconds;
+        runAction(qel::CCallDelay::create(seconds, this, &CDialogAlert::hide));
+    }
+}
+
+void CDialogAlert::setType(AlertDialogType type) {
+    m_eType = type;
+    refresh();
+    updatePause();
+}
+
+bool CDialogAlert::pausesBattle() const {
+    return m_eType == AlertDialogType::Banner || m_eType == AlertDialogType::Countdown;
+}
+
+void CDialogAlert::refresh() {
+    m_pIcon->stopAllActions();
+    m_pIcon->setVisible(false);
+    setBackgroundOpacity(m_eType == AlertDialogType::Transparent ? 0 : kDimOpacity);
+    if (m_eType == AlertDialogType::Banner)
         playBanner();
-    else if (type == AlertDialogType::Countdown)
+    else if (m_eType == AlertDialogType::Countdown)
         playCountdown();
 }
 
 void CDialogAlert::playBanner() {
     const auto skill = static_cast<std::size_t>(Global::sharedCenter()->m_iSkillCode);
-    m_pIcon->setDisplayFrameName(kBanners.at(skill));
+    if (skill < kBanners.size())
+        m_pIcon->setDisplayFrameName(kBanners[skill]);
     m_pIcon->setScale(1.0f);
+    m_pIcon->setVisible(true);
     m_pEffectFactory->generate({}, effect::kTextBg);
-    hideAfter(kBannerSeconds);
 }
 
 void CDialogAlert::playCountdown() {
@@ -84,10 +101,14 @@ void CDialogAlert::playCountdown() {
         steps.push_back(play(beat));
     steps.push_back(act::hide());
     m_pIcon->setScale(0.0f);
+    m_pIcon->setVisible(true);
     m_pIcon->runAction(act::sequence(steps));
-    hideAfter(kCountdownSeconds);
 }
 
-void CDialogAlert::hideAfter(float seconds) {
-    runAction(qel::CCallDelay::create(seconds, this, &CDialogAlert::hide));
+void CDialogAlert::playGameReadyCount() {
+    CSoundFactory::playEffect(sound::kReadyCount);
+}
+
+void CDialogAlert::playGameReadyGo() {
+    CSoundFactory::playEffect(sound::kReadyGo);
 }

@@ -22,14 +22,19 @@ public:
     /// Takes the place of what it was showing.
     void show(AlertDialogType type);
     AlertDialogType getType() const { return m_eType; }
+    /// Changes only what it displays, not how long it stays.
+    void setType(AlertDialogType type);
+
+    static void playGameReadyCount();
+    static void playGameReadyGo();
 
 private:
     using CGameDialog::show;
 
-    bool pausesBattle() const override { return m_eType != AlertDialogType::Transparent; }
+    bool pausesBattle() const override;
+    void refresh();
     void playBanner();
     void playCountdown();
-    void hideAfter(float seconds);
 
     AlertDialogType m_eType = AlertDialogType::Transparent;
     CEffectFactory* m_pEffectFactory = nullptr;

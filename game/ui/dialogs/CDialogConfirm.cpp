@@ -18,6 +18,7 @@ constexpr ButtonLook slab(const char* title) {
 bool CDialogConfirm::init() {
     if (!CGameDialog::init("share_128.png", Rank::Top, dropIn()))
         return false;
+    m_pPicture = addSprite(this, "");
     m_pDetails = addAt(this, Node::create());
     addButtons();
     refresh();
@@ -46,7 +47,8 @@ void CDialogConfirm::show(ConfirmDialogType type, engine::Dictionary* data) {
     if (isShowing(ConfirmDialogType::Revive))
         return;
     ++m_iShowCount;
-    m_pData = data;
+    if (data)
+        m_pData = data;
     setType(type);
     show();
 }
@@ -64,9 +66,7 @@ bool CDialogConfirm::pausesBattle() const {
 void CDialogConfirm::refresh() {
     const ConfirmLayout& layout = ConfirmLayout::of(m_eType);
     m_bIsAutoHide = true;
-    m_pDetails->removeAllChildren();
-    for (const ConfirmLayout::Picture& picture : {layout.picture, layout.secondPicture})
-        addSprite(m_pDetails, picture.frame, picture.position);
+    showPictures(layout);
     for (Node* button : m_buttons)
         button->setVisible((layout.buttons & static_cast<unsigned>(button->getTag())) != 0);
 
@@ -78,6 +78,15 @@ void CDialogConfirm::refresh() {
         m_pButtonPrice->setValue(*m_pData->getInt(layout.priceKey));
         m_pButtonPrice->setVisible(true);
     }
+}
+
+void CDialogConfirm::showPictures(const ConfirmLayout& layout) {
+    m_pPicture->setDisplayFrameName(layout.picture.frame);
+    m_pPicture->setPosition(layout.picture.position);
+    // A slot's price has no picture of its own, and must not seem to answer the last question.
+    m_pPicture->setVisible(layout.type != ConfirmDialogType::UnlockMagic);
+    m_pDetails->removeAllChildren();
+    addSprite(m_pDetails, layout.secondPicture.frame, layout.secondPicture.position);
 }
 
 void CDialogConfirm::answer(const AnswerHandler& listener) {

@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/CGameDialog.h"
 
 class CUpdateButton;
+struct ConfirmLayout;
 
 /// The game's one dialog for questions and notices, in any of the looks of `ConfirmLayout`. It
 /// only asks: its owner hears the answer, with the data that the question was shown with.
@@ -19,13 +20,15 @@ public:
     bool init();
 
     /// Takes the place of what the dialog was showing. The exception is the offer of a revive,
-    /// which nothing replaces: until it is answered the battle has no dragon.
+    /// which nothing replaces: until it is answered the battle has no dragon. Without
+    /// `data` it keeps that of an unanswered question.
     void show(ConfirmDialogType type, engine::Dictionary* data = nullptr);
     bool isShowing(ConfirmDialogType type) const { return getIsShow() && m_eType == type; }
 
     ConfirmDialogType getType() const { return m_eType; }
     /// Changes the layout in place. Like `show`, it switches auto-hide on.
     void setType(ConfirmDialogType type);
+    bool getIsAutoHide() const { return m_bIsAutoHide; }
     void setIsAutoHide(bool hides) { m_bIsAutoHide = hides; }
 
     void listenYes(auto... listener) { m_onYes = {listener...}; }
@@ -43,6 +46,7 @@ private:
     bool pausesBattle() const override;
     void addButtons();
     void refresh();
+    void showPictures(const ConfirmLayout& layout);
     void answer(const AnswerHandler& listener);
 
     ConfirmDialogType m_eType = ConfirmDialogType::QuitGame;
@@ -54,7 +58,8 @@ private:
     AnswerHandler m_onNo;
     AnswerHandler m_onClose;
 
-    /// Holds everything that is built anew for each layout.
+    qel::CSprite* m_pPicture = nullptr;
+    /// Holds everything else that is built anew for each layout.
     engine::Node* m_pDetails = nullptr;
     /// Each is tagged with its `ConfirmLayout::Button`.
     std::vector<engine::Node*> m_buttons;

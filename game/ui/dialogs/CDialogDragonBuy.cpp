@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/CDialogDragonBuy.h"
 
 #include "game/ui/common/Buttons.h"
+#include "game/ui/common/Tables.h"
 
 #include <array>
 
@@ -19,8 +20,7 @@ constexpr std::array<DragonOffer, 2> kDragonOffers{{
 /// Null for a dragon that has none.
 const DragonOffer* offerForSelectedDragon() {
     const DragonType selected = Global::sharedCenter()->m_iSelectedDragonType;
-    const auto offer = std::ranges::find(kDragonOffers, selected, &DragonOffer::dragon);
-    return offer == kDragonOffers.end() ? nullptr : &*offer;
+    return findRow(kDragonOffers, selected, &DragonOffer::dragon);
 }
 
 } // namespace
@@ -37,11 +37,15 @@ bool CDialogDragonBuy::init() {
 }
 
 void CDialogDragonBuy::show() {
+    onJudgeType();
+    COfferDialog::show();
+}
+
+void CDialogDragonBuy::onJudgeType() {
     if (const DragonOffer* offer = offerForSelectedDragon()) {
         m_pOfferPicture->setDisplayFrameName(offer->picture);
         m_pOfferPicture->setPosition(offer->position);
     }
-    COfferDialog::show();
 }
 
 void CDialogDragonBuy::onTouchButtonOk() {

@@ -12,6 +12,8 @@ public:
     void show() override;
 
 private:
+    /// Shows the offer that goes with the selected dragon.
+    void onJudgeType();
     void onTouchButtonOk();
 
     qel::CSprite* m_pOfferPicture = nullptr;

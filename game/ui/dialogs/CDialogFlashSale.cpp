@@ -13,6 +13,6 @@ bool CDialogFlashSale::init() {
 }
 
 void CDialogFlashSale::onTouchButtonClose() {
-    hide();
+    doClose();
     qel::CEventBus::fireEvent(event::kGameFlashSale);
 }

@@ -32,11 +32,6 @@ void addGoldButton(engine::Node* picture, const char* title, Vec2 position,
     addShimmer(button, "share_", 221, 225, pointIn(button));
 }
 
-void goToUpgradePage() {
-    Global::sharedCenter()->m_bGotoMagic = true;
-    leaveBattle();
-}
-
 } // namespace
 
 bool CDialogResult::init() {
@@ -53,17 +48,17 @@ void CDialogResult::show(const LevelResult& result) {
     m_result = result;
     m_pContent->removeAllChildren();
 
-    const CDataLevel* level = CDataApp::getDataLevel(result.stage, result.level);
-    const bool isWin = result.isWin && level;
+    m_pLevel = CDataApp::getDataLevel(result.stage, result.level);
+    const bool isWin = result.isWin && m_pLevel;
     if (isWin)
-        showWin(*level);
+        showWin();
     else
         showLoss();
     CSoundFactory::stopBackgroundMusic();
     CSoundFactory::playEffect(isWin ? sound::kWin : sound::kLose);
 }
 
-void CDialogResult::showWin(const CDataLevel& level) {
+void CDialogResult::showWin() {
     addAt(m_pContent, makeWinPicture(m_result, [this] { shake(); }), kWinPicturePlace);
     if (m_result.stage == kFinalStage && m_result.level == kFinalLevel) {
         addExitButtons(-105, 105);
@@ -71,14 +66,12 @@ void CDialogResult::showWin(const CDataLevel& level) {
     }
     addExitButtons(-210, 0);
     addButton(m_pContent, exitButton("share_024.png"), {210, kButtonRow},
-              [stage = level.getNextStage(), number = level.getNextLevel()] {
-                  replaceBattle(stage, number);
-              });
+              {this, &CDialogResult::onTouchButtonContinute});
 }
 
 void CDialogResult::showLoss() {
     Node* picture = addAt(m_pContent, makeLossPicture([this] { shake(); }), kLossPicturePlace);
-    addGoldButton(picture, "ui_705.png", {480, 126}, goToUpgradePage);
+    addGoldButton(picture, "ui_705.png", {480, 126}, onTouchButtonUpGrade);
     addGoldButton(picture, "ui_704.png", {480, 6},
                   {this, &CDialogResult::onTouchButtonQuickUpGrade});
     addExitButtons(-140, 140);
@@ -87,14 +80,25 @@ void CDialogResult::showLoss() {
 void CDialogResult::addExitButtons(float mapX, float restartX) {
     addButton(m_pContent, exitButton("share_100.png"), {mapX, kButtonRow}, leaveBattle);
     addButton(m_pContent, exitButton("share_028.png"), {restartX, kButtonRow},
-              [this] { replaceBattle(m_result.stage, m_result.level); });
+              {this, &CDialogResult::onTouchButtonRestart});
+}
+
+void CDialogResult::onTouchButtonRestart() const {
+    replaceBattle(m_result.stage, m_result.level);
+}
+
+void CDialogResult::onTouchButtonContinute() const {
+    replaceBattle(m_pLevel->getNextStage(), m_pLevel->getNextLevel());
+}
+
+void CDialogResult::onTouchButtonUpGrade() {
+    Global::sharedCenter()->m_bGotoMagic = true;
+    leaveBattle();
 }
 
 void CDialogResult::onTouchButtonQuickUpGrade() {
-    Global* global = Global::sharedCenter();
-    global->m_bSkillMaxPending = true;
-    global->m_iMaxDragonType = toDragonType(CDataUser::getCurrentDragon());
-    CSceneBase::grantOfferFor(*this);
+    CSceneBase::grantHighestLevelFor(*this, &Global::m_bSkillMaxPending,
+                                     CDataUser::getCurrentDragon());
 }
 
 void CDialogResult::shake() {

@@ -18,13 +18,18 @@ public:
 private:
     using CGameDialog::show;
 
-    void showWin(const CDataLevel& level);
+    void showWin();
     void showLoss();
     void addExitButtons(float mapX, float restartX);
+    void onTouchButtonRestart() const;
+    void onTouchButtonContinute() const;
+    static void onTouchButtonUpGrade();
     void onTouchButtonQuickUpGrade();
     void shake();
 
     LevelResult m_result;
+    /// Null for a level that does not exist.
+    const CDataLevel* m_pLevel = nullptr;
     /// Holds everything that is built for one result.
     qel::CSprite* m_pContent = nullptr;
 };

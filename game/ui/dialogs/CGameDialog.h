@@ -16,11 +16,14 @@ protected:
     /// Which dialogs a touch reaches first.
     enum class Rank { Ordinary, Top };
 
+    /// Where most dialogs come to rest.
+    static constexpr float kMiddleHeight = 320.0f;
+
     bool init(const std::string& frame, Rank rank, engine::Action* showAction = nullptr,
               bool isModal = true);
 
     /// A show action that bounces the dialog down the middle of the screen, to the given height.
-    static engine::Action* dropIn(float height = 320.0f);
+    static engine::Action* dropIn(float height = kMiddleHeight);
 
     virtual bool pausesBattle() const { return true; }
     /// Call it when the answer of `pausesBattle` may have changed.

@@ -11,12 +11,12 @@ void COfferDialog::addClaimButton(GiftOffer gift, engine::Vec2 position) {
     addButton(this, greenButton(kClaimTitle), position, [this, gift] {
         Global::sharedCenter()->m_iGiftPending = gift;
         grantOffer();
-        hide();
+        doClose();
     });
 }
 
 void COfferDialog::addCloseButton(engine::Vec2 position) {
-    addButton(this, {"ui_618.png", "ui_619.png"}, position, [this] { hide(); });
+    addButton(this, {"ui_618.png", "ui_619.png"}, position, {this, &COfferDialog::doClose});
 }
 
 void COfferDialog::grantOffer() const {

@@ -6,9 +6,10 @@
 /// A board that presents a gift, and has the hub of its scene grant it when it is claimed. Its
 /// owner adds it at depth::kDialog and opens it with `show`.
 class COfferDialog : public CGameDialog {
+public:
+    void doClose() { hide(); }
+
 protected:
-    /// The two heights at which offers come to rest.
-    static constexpr float kMiddleHeight = 320.0f;
     static constexpr float kRaisedHeight = 350.0f;
 
     bool init(const std::string& frame, float height);

@@ -4,6 +4,7 @@
 #include "game/data/Global.h"
 #include "game/ui/common/Fonts.h"
 #include "game/ui/common/Placing.h"
+#include "game/ui/common/Tables.h"
 #include "game/ui/hub/Packs.h"
 
 #include <array>
@@ -64,7 +65,7 @@ void addGoods(Node* board, const Dictionary& data) {
     if (!entry)
         return;
     addSprite(board, "share_157.png", {239, 199});
-    const int total = entry->getBuyCount() + entry->getGiveCount();
+    const int total = entry->getTotalCount();
     const float left = kMiddle - digitsOf(total) * 18.0f;
     const BuyType goods = entry->getBuyType();
     if (goods == BuyType::Pack) {
@@ -156,8 +157,8 @@ constexpr std::array<ConfirmLayout, 16> kLayouts{{
 
 const ConfirmLayout& ConfirmLayout::of(ConfirmDialogType type) {
     static constexpr ConfirmLayout kBare{};
-    const auto layout = std::ranges::find(kLayouts, type, &ConfirmLayout::type);
-    return layout == kLayouts.end() ? kBare : *layout;
+    const ConfirmLayout* layout = findRow(kLayouts, type, &ConfirmLayout::type);
+    return layout ? *layout : kBare;
 }
 
 bool ConfirmLayout::isCompletedBy(const Dictionary& data) const {

@@ -15,6 +15,7 @@ struct ConfirmLayout {
     };
 
     ConfirmDialogType type;
+    /// Without a frame, the picture before it stays.
     Picture picture = {};
     Picture secondPicture = {};
     unsigned buttons = 0;

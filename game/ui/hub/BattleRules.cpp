@@ -16,14 +16,15 @@ constexpr int kMaxRevives = 3;
 constexpr int kReviveDiamonds = 10;
 
 void announceAndFire(MagicType magic, engine::Vec2 target) {
-    fireEvents({event::kReloadAsset, event::kReloadMagic});
-    qel::CEventData* payload = makePayload({{event::key::kMagicType, magic}});
-    payload->set(event::key::kTargetPoint, qel::CPoint::create(target));
+    qel::CEventBus::fireEvent(event::kReloadMagic);
+    qel::CEventData* payload = makePayload(event::key::kTargetPoint, qel::CPoint::create(target));
+    if (magic != MagicType::None)
+        payload->setInt(event::key::kMagicType, static_cast<int>(magic));
     qel::CEventBus::fireEvent(event::kGameFireMagic, payload);
 }
 
 bool payOrMakeDetour(int diamonds, ShopDetour detour) {
-    if (takePrice(PayType::Diamonds, diamonds))
+    if (pay(PayType::Diamonds, diamonds))
         return true;
     ShopDetour& recorded = Global::sharedCenter()->m_iShopDetour;
     if (recorded == ShopDetour::None) {
@@ -42,7 +43,7 @@ std::optional<int> getRevivePrice() {
 
 void revive(int diamonds) {
     Global* global = Global::sharedCenter();
-    if (!getRevivePrice() || !takePrice(PayType::Diamonds, diamonds)) {
+    if (!getRevivePrice() || !pay(PayType::Diamonds, diamonds)) {
         if (!std::exchange(global->m_bRevivePending, true))
             pushShop();
         return;

@@ -5,6 +5,7 @@
 #include "game/platform/CAnalytics.h"
 #include "game/ui/common/Navigation.h"
 #include "game/ui/common/Payloads.h"
+#include "game/ui/common/Tables.h"
 #include "game/ui/dialogs/CDialogConfirm.h"
 #include "game/ui/hub/Purse.h"
 #include "libQel/common/CString.h"
@@ -30,10 +31,8 @@ constexpr std::array<LinkedMagic, 5> kLinkedMagic{{
 
 constexpr float kLifePerEffectValue = 1000.0f;
 
-void raiseMagic(const CDataMagic& row) {
-    CDataUser::setMagicLevel(row.getType(), row.getLevel());
-    const auto link = std::ranges::find(kLinkedMagic, row.getType(), &LinkedMagic::magic);
-    if (link != kLinkedMagic.end())
+void raiseWhatFollows(const CDataMagic& row) {
+    if (const LinkedMagic* link = findRow(kLinkedMagic, row.getType(), &LinkedMagic::magic))
         CDataUser::setMagicLevel(link->explosion, row.getLevel());
     if (row.getType() == MagicType::DragonLife)
         CDataUser::setHeroBaseHp(row.getEffectValue() * kLifePerEffectValue);
@@ -61,30 +60,20 @@ void CEconomy::buy(CDataShop& entry) {
                                   makePayload({{key::kShopSwitchType, BuyType::Diamonds}}));
         return;
     }
-    CDataUser::plusGoldCount(entry.getBuyCount() + entry.getGiveCount());
+    CDataUser::plusGoldCount(entry.getTotalCount());
     qel::CEventBus::fireEvent(event::kReloadAsset);
     CAnalytics::spend("D_BUY_GOLD_" + std::to_string(price), 1, price);
     showGoods(entry);
 }
 
 void CEconomy::showGoods(CDataShop& entry) {
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->set(key::kBuyData, &entry);
-    m_dialog.show(ConfirmDialogType::GoodsAdded, data);
+    m_dialog.show(ConfirmDialogType::GoodsAdded, makePayload(key::kBuyData, &entry));
 }
 
 void CEconomy::payReward(const CDataAchiev& achievement) {
-    struct Tier {
-        int target;
-        int reward;
-    };
-    const std::array<Tier, kAchievTierCount> tiers{{
-        {achievement.getmAchiveLeve1(), achievement.getmHortationleve1()},
-        {achievement.getmAchiveLeve2(), achievement.getmHortationleve2()},
-        {achievement.getmAchiveLeve3(), achievement.getmHortationleve3()},
-    }};
-    const auto tier = std::ranges::find(tiers, achievement.getmAchiveLeve(), &Tier::target);
-    if (tier == tiers.end())
+    const CDataAchiev::Tiers tiers = achievement.getTiers();
+    const auto* tier = findRow(tiers, achievement.getmAchiveLeve(), &CDataAchiev::Tier::target);
+    if (!tier)
         return;
     if (achievement.getmHortationType() == RewardType::Gold)
         CDataUser::plusGoldCount(tier->reward);
@@ -107,11 +96,12 @@ void CEconomy::upgradeMagic(MagicType magic, PayType payType) {
         return;
 
     const int price = isGold ? current->getNextCostGold() : current->getNextCostDiamont();
-    if (takePrice(payType, price)) {
-        raiseMagic(*next);
+    if (pay(payType, price)) {
+        CDataUser::setMagicLevel(magic, next->getLevel());
         const std::string item = qel::CString::intToKey(static_cast<int>(magic), next->getLevel());
         CAnalytics::spend((isGold ? "G_UPGRADE_" : "D_UPGRADE_") + item, 1, price);
-        fireEvents({event::kReloadAsset, event::kReloadMagic});
+        raiseWhatFollows(*next);
+        qel::CEventBus::fireEvent(event::kReloadMagic);
     } else if (isGold) {
         ask(m_dialog, ConfirmDialogType::UpgradeWithDiamonds,
             {{key::kConfirmMagicType, magic},
@@ -132,21 +122,21 @@ void CEconomy::offerMagicSlot(int slot) {
 
 void CEconomy::unlockMagic(int slot) {
     const CDataMagic* row = CDataApp::getDataMagic(MagicType::SlotPrice, slot);
-    if (!row || !takePrice(PayType::Diamonds, row->getNextCostDiamont())) {
+    if (!row || !pay(PayType::Diamonds, row->getNextCostDiamont())) {
         pushShop();
         return;
     }
     CDataUser::setMagicSelected(slot, kMagicSlotOpen);
-    fireEvents({event::kReloadAsset, event::kReloadMagic});
+    qel::CEventBus::fireEvent(event::kReloadMagic);
 }
 
 void CEconomy::addNuclear(int diamonds) {
-    if (!takePrice(PayType::Diamonds, diamonds)) {
+    if (!pay(PayType::Diamonds, diamonds)) {
         pushShop();
         return;
     }
     const int bombs = diamonds / kDiamondsPerCharge;
     CDataUser::plusNuclearCount(bombs);
-    fireEvents({event::kReloadAsset, event::kReloadMagic});
+    qel::CEventBus::fireEvent(event::kReloadMagic);
     CAnalytics::spend("D_BUY_NUCLEAR", bombs, diamonds);
 }

@@ -103,7 +103,7 @@ void CEconomy::grantGift() {
 }
 
 void CEconomy::grantShopEntry(CDataShop& entry) {
-    const int total = entry.getBuyCount() + entry.getGiveCount();
+    const int total = entry.getTotalCount();
     switch (entry.getBuyType()) {
     case BuyType::Gold:
         give({.gold = total});

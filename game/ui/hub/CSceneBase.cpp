@@ -2,12 +2,12 @@
 
 #include "engine/scene/Director.h"
 #include "game/data/CDataUser.h"
-#include "game/data/Global.h"
 #include "game/platform/CAnalytics.h"
 #include "game/ui/common/Navigation.h"
 #include "game/ui/common/Payloads.h"
 #include "game/ui/common/Placing.h"
 #include "game/ui/common/Stacking.h"
+#include "game/ui/dialogs/CDialogAlert.h"
 #include "game/ui/dialogs/CDialogConfirm.h"
 #include "game/ui/dialogs/CDialogResult.h"
 #include "game/ui/hub/BattleRules.h"
@@ -44,6 +44,7 @@ LevelResult readResult(const engine::Dictionary* payload) {
 bool CSceneBase::init() {
     if (!CLayer::init())
         return false;
+    m_pDialogAlert = addAt(this, CDialogAlert::create(), {}, depth::kDialog);
     m_pDialogConfirm = addAt(this, CDialogConfirm::create(), {}, depth::kDialog);
     m_pDialogConfirm->listenYes(this, &CSceneBase::onDialogConfirmYes);
     m_pDialogConfirm->listenClose(this, &CSceneBase::onDialogConfirmClose);
@@ -78,6 +79,13 @@ void CSceneBase::grantOfferFor(const Node& sender) {
             return;
         }
     }
+}
+
+void CSceneBase::grantHighestLevelFor(const Node& sender, bool Global::*pending, DragonId dragon) {
+    Global& global = *Global::sharedCenter();
+    global.*pending = true;
+    global.m_iMaxDragonType = toDragonType(dragon);
+    grantOfferFor(sender);
 }
 
 bool CSceneBase::doClickKeyBack() const {

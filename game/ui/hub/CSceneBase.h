@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "game/data/Global.h"
 #include "game/ui/hub/CEconomy.h"
 #include "libQel/base/CLayer.h"
 #include "libQel/event/CSubscriptions.h"
 
+class CDialogAlert;
 class CDialogConfirm;
 class CDialogResult;
 
@@ -22,7 +24,11 @@ public:
 
     /// Has the hub that `sender` belongs to grant the offer recorded in `Global`.
     static void grantOfferFor(const engine::Node& sender);
+    /// Records the offer of a dragon's highest level in the `pending` field, and has it granted.
+    static void grantHighestLevelFor(const engine::Node& sender, bool Global::*pending,
+                                     DragonId dragon);
 
+    CDialogAlert* getDialogAlert() const { return m_pDialogAlert; }
     CDialogConfirm* getDialogConfirm() const { return m_pDialogConfirm; }
 
 protected:
@@ -42,6 +48,7 @@ private:
     void onMagicButtonDragMove(qel::CEventData* payload);
     void updateTimer(float seconds);
 
+    CDialogAlert* m_pDialogAlert = nullptr;
     CDialogConfirm* m_pDialogConfirm = nullptr;
     CDialogResult* m_pDialogResult = nullptr;
     /// Follows a magic button that is being dragged.

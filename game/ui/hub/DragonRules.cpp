@@ -9,7 +9,7 @@
 namespace {
 
 bool payOrVisitShop(PayType currency, int price) {
-    if (takePrice(currency, price))
+    if (pay(currency, price))
         return true;
     pushShop(shopPageFor(currency));
     return false;
@@ -22,8 +22,10 @@ void unLockHero(DragonType type, PayType payType) {
     const UnlockPrice price = unlockPriceOf(dragon);
     if (!isDragon(dragon) || CDataUser::isOwned(dragon) || payType != price.currency)
         return;
-    if (!payOrVisitShop(price.currency, price.amount))
+    if (!takePrice(payType, price.amount)) {
+        pushShop(shopPageFor(payType));
         return;
+    }
     CDataUser::setOwned(dragon, true);
     fireEvents({event::kGameReloadNewUi, event::kReloadAsset});
     fireHeroReloads();
@@ -37,7 +39,7 @@ void upGradeHeroStateLevel(DragonType type, PayType payType) {
     if (!payOrVisitShop(payType, Global::countHeroStateCoin(type, level + 1)))
         return;
     CDataUser::setHeroLevel(dragon, level + 1);
-    fireEvents({event::kReloadAsset, event::kReloadHeroState});
+    qel::CEventBus::fireEvent(event::kReloadHeroState);
 }
 
 void upGradeHeroSkillLevel(DragonType type, PayType payType) {
@@ -49,7 +51,7 @@ void upGradeHeroSkillLevel(DragonType type, PayType payType) {
     if (!payOrVisitShop(payType, Global::countHeroSkillCoin(type, level + 1)))
         return;
     CDataUser::setSkillLevel(dragon, level + 1);
-    fireEvents({event::kReloadAsset, event::kReloadHeroSkill});
+    qel::CEventBus::fireEvent(event::kReloadHeroSkill);
 }
 
 void upGradeHeroAdvanceLevel(DragonType type, PayType payType) {

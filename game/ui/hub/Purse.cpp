@@ -1,6 +1,8 @@
 #include "game/ui/hub/Purse.h"
 
 #include "game/data/CDataUser.h"
+#include "game/data/Events.h"
+#include "libQel/event/CEventBus.h"
 
 bool takePrice(PayType currency, int price) {
     if (currency == PayType::Gold && CDataUser::getGoldCount() >= price)
@@ -9,6 +11,13 @@ bool takePrice(PayType currency, int price) {
         CDataUser::minusDiamontCount(price);
     else
         return false;
+    return true;
+}
+
+bool pay(PayType currency, int price) {
+    if (!takePrice(currency, price))
+        return false;
+    qel::CEventBus::fireEvent(event::kReloadAsset);
     return true;
 }
 

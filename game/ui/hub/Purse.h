@@ -9,5 +9,8 @@ inline constexpr int kDiamondsPerCharge = 10;
 /// Telling the interface is up to the caller.
 [[nodiscard]] bool takePrice(PayType currency, int price);
 
+/// Likewise, and has the asset bar show what is left.
+[[nodiscard]] bool pay(PayType currency, int price);
+
 /// The page of the shop that has more of a currency.
 ShopTab shopPageFor(PayType currency);

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/CDataUser.h"
 #include "game/platform/CSdk.h"
+#include "game/ui/common/Buttons.h"
 #include "game/ui/common/Navigation.h"
 #include "game/ui/logo/CLogoAnimation.h"
 #include "game/ui/main/CSceneMain.h"
@@ -81,8 +82,7 @@ bool CSceneLogo::init() {
     if (!std::ranges::all_of(kOwnSheets, addSheet))
         return false;
 
-    setTouchMode(qel::TouchMode::Swallow);
-    setTouchEnabled(true);
+    swallowTouches(*this);
     listenTouch(this, &CSceneLogo::enterNextYes);
     schedule(&CSceneLogo::plus, 1.0f);
     loadPicTexture();

@@ -32,7 +32,9 @@ constexpr std::array kRing{DragonId::Red, DragonId::Blue, DragonId::Black, Drago
 constexpr float kTurnSeconds = 0.4f;
 constexpr float kFirstTintSeconds = 0.7f;
 
-constexpr float kPressedScale = 0.9f;
+/// Only the dragon in front is ever pressed.
+constexpr ButtonFeel kDragonFeel{sound::kButton, kBriskButton.swellSeconds, 0.9f,
+                                 kSlots.front().scale};
 
 std::size_t placeInRing(DragonId dragon) {
     return static_cast<std::size_t>(std::ranges::find(kRing, dragon) - kRing.begin());
@@ -62,11 +64,10 @@ bool CDragonCarousel::init(const TapHandler& onTapDragon) {
 
 void CDragonCarousel::addDragon(DragonId dragon, const TapHandler& onTap) {
     const Slot& slot = slotOf(dragon, m_eFront);
-    qel::CButton* button =
-        addButton(this, {.normal = artOf(dragon).portrait}, scaleToScreen(slot.place), onTap);
+    qel::CButton* button = addButton(this, {.normal = artOf(dragon).portrait, .feel = kDragonFeel},
+                                     scaleToScreen(slot.place), onTap);
     button->setScale(slot.scale);
-    button->setTouchBeginAction(act::scaleTo(kBriskButton.swellSeconds, kPressedScale));
-    button->setTouchEndAction(act::scaleTo(kBriskButton.swellSeconds, kSlots.front().scale));
+    button->setTag(static_cast<int>(toDragonType(dragon)));
     button->runAction(act::easeIn(act::tintTo(kFirstTintSeconds, slot.tint()), kFirstTintSeconds));
 
     button->listenTouchBegan(this, &CDragonCarousel::onGrabDragon);
@@ -121,12 +122,14 @@ void CDragonCarousel::onLetGoOfDragon(const qel::CSprite*, const engine::Touch& 
 
 void CDragonCarousel::settle() {
     m_bIsTurning = false;
-    Global::sharedCenter()->m_iSelectedDragonType = toDragonType(m_eFront);
+    refresh();
     for (DragonId dragon : kDragons)
         m_seats[indexOf(dragon)].button->setTouchEnabled(dragon == m_eFront);
 }
 
-void CDragonCarousel::refreshLocks() {
+void CDragonCarousel::refresh() {
+    if (!m_bIsTurning)
+        Global::sharedCenter()->m_iSelectedDragonType = toDragonType(m_eFront);
     for (DragonId dragon : kDragons)
         m_seats[indexOf(dragon)].lock->setVisible(!CDataUser::isOwned(dragon));
 }

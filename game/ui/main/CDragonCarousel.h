@@ -20,8 +20,8 @@ public:
     /// Turns it the way a finger went, by so many points to the right.
     void swipe(float points);
     bool isTurning() const { return m_bIsTurning; }
-    /// Hangs a padlock on each dragon that the player does not own.
-    void refreshLocks();
+    /// Selects the dragon in front, and hangs a padlock on each that the player does not own.
+    void refresh();
 
 private:
     struct Seat {

@@ -58,8 +58,7 @@ bool CLayerMainBase::init() {
     addArrow(Side::Right);
     addStartButton();
     addSprite(this, "share_266.png", scaleToScreen(kHintPlace))->setScale(kHintScale);
-    m_pDialogDragonBuy = CDialogDragonBuy::create();
-    addChild(m_pDialogDragonBuy, depth::kDialog);
+    m_pDialogDragonBuy = addAt(this, CDialogDragonBuy::create(), {}, depth::kDialog);
     schedule(&CLayerMainBase::update);
     return true;
 }
@@ -108,11 +107,11 @@ void CLayerMainBase::onExit() {
 }
 
 void CLayerMainBase::update(float) {
-    m_pCarousel->refreshLocks();
+    m_pCarousel->refresh();
 }
 
 void CLayerMainBase::refresh() {
-    m_pDialogDragonBuy->hide();
+    m_pDialogDragonBuy->doClose();
 }
 
 void CLayerMainBase::onTouchStartButton() {

@@ -53,10 +53,8 @@ void CSceneMain::start() {
     m_pAssetBar = addAt(this, CAssetBar::create(), CAssetBar::cornerPlace());
     addTopButtons();
     addBagButton();
-    m_pDialogSuperBag = CDialogSuperBag::create();
-    addChild(m_pDialogSuperBag, depth::kDialog);
-    m_pDialogFlashSale = CDialogFlashSale::create();
-    addChild(m_pDialogFlashSale, depth::kDialog);
+    m_pDialogSuperBag = addAt(this, CDialogSuperBag::create(), {}, depth::kDialog);
+    m_pDialogFlashSale = addAt(this, CDialogFlashSale::create(), {}, depth::kDialog);
 
     m_pSceneShop = CSceneShop::scene(BuyType::Diamonds);
     m_pSceneSetting = CSceneSetting::scene();
@@ -161,7 +159,7 @@ void CSceneMain::onClickKeyBack() {
 }
 
 void CSceneMain::closeOffers() {
-    m_pDialogSuperBag->hide();
+    m_pDialogSuperBag->doClose();
     qel::CEventBus::fireEvent(event::kHeroReloadLock);
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/main/CTabMain.h"
 
 #include "game/ui/main/CLayerMainBase.h"
+#include "game/ui/main/CLayerMainHero.h"
+#include "game/ui/main/CLayerMainMagic.h"
 #include "game/ui/map/CLayerMainMap.h"
 #include "game/ui/menu/Scenery.h"
 #include "game/ui/menu/Tabs.h"
@@ -14,9 +16,9 @@ constexpr float kButtonStep = 191.0f;
 
 using CTabMainBase = CTabPage<CLayerMainBase>;
 using CTabMainMap = CTabPage<CLayerMainMap>;
-using CTabMainMagic = CTabPage<qel::CLayer>;
-using CTabMainNirvana = CTabPage<qel::CLayer>;
-using CTabMainHero = CTabPage<qel::CLayer>;
+using CTabMainMagic = CTabPage<CLayerMainMagic>;
+using CTabMainNirvana = qel::CTabItem;
+using CTabMainHero = CTabPage<CLayerMainHero>;
 using CTabMainHeroState = CTabPage<CLayerMainHeroState>;
 
 template <class Tab>

@@ -94,6 +94,15 @@ void CLayerMainMap::refresh(float seconds) {
     }
 }
 
+void CLayerMainMap::onCloudMove(Node* sender) {
+    engine::Vec2 place = sender->getPosition();
+    if (place.x < 0.0f)
+        place.x += DesignSize.width;
+    else if (place.x > DesignSize.width)
+        place.x -= DesignSize.width;
+    sender->setPosition(place);
+}
+
 void CLayerMainMap::onSlideRefresh(float value) {
     m_pMap->setPosition({-value * scrollLength(), 0.0f});
 }

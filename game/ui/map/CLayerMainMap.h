@@ -14,6 +14,9 @@ public:
 
     void onEnter() override;
 
+    /// A node that has drifted out of the design area comes back in on its other side.
+    static void onCloudMove(engine::Node* sender);
+
 private:
     void addSlide();
     void addLevelButtons();

@@ -21,7 +21,7 @@ constexpr Lock kPlainLock{"share_088.png", {67, 38}};
 constexpr Lock kBossLock{"share_192.png", {107, 48}};
 
 constexpr Vec2 kButtonPlace{150, 100};
-constexpr float kPressedScale = 1.05f;
+constexpr ButtonFeel kLevelFeel{sound::kButton, kBriskButton.swellSeconds, 1.05f};
 /// On the cup.
 constexpr std::array<Vec2, kMaxLevelStars> kStarPlaces{{{7, 78}, {33, 85}, {57, 78}}};
 /// On the button.
@@ -31,10 +31,6 @@ constexpr float kBobSeconds = 0.5f;
 
 const Lock& lockOf(const CDataLevel& level) {
     return level.getIsBossLevel() ? kBossLock : kPlainLock;
-}
-
-std::string landmarkOf(const CDataLevel& level) {
-    return level.getLogoFileName().empty() ? kPlainLock.frame : level.getLogoFileName();
 }
 
 } // namespace
@@ -47,24 +43,25 @@ bool CLevelButton::init(int stage, int level) {
     m_pLevel = CDataApp::getDataLevel(stage, level);
     if (!m_pLevel || !CSprite::init())
         return false;
+    if (m_pLevel->getLogoFileName().empty())
+        m_pLevel->setLogoFileName(kPlainLock.frame);
     setTag(stage);
     setSubTag(level);
     setPosition(placeOnMap(*m_pLevel));
 
     const Lock& lock = lockOf(*m_pLevel);
-    m_pButton = addAt(this, qel::CButton::create(lock.frame, {}, {}, sound::kButton), kButtonPlace);
-    m_pButton->setTouchBeginAction(act::scaleTo(kBriskButton.swellSeconds, kPressedScale));
-    m_pButton->setTouchEndAction(act::scaleTo(kBriskButton.swellSeconds, 1.0f));
+    m_pButton = addButton(this, {.normal = lock.frame, .feel = kLevelFeel}, kButtonPlace,
+                          {this, &CLevelButton::onTouchLevelButton});
     // A drag that begins on a level still moves the map.
     m_pButton->setTouchMode(qel::TouchMode::Share);
-    m_pButton->listenTouch(this, &CLevelButton::onTouchLevelButton);
 
     m_pNumberLabel = addLabel(m_pButton, font::kBase, lock.numberPlace);
-    m_pNumberLabel->setText(std::to_string(stage) + "-" + std::to_string(level));
+    setLevelName(m_pNumberLabel, stage, level);
     m_pCup = addSprite(this, {}, m_pLevel->getCupPosition());
     for (std::size_t i = 0; i < m_stars.size(); ++i)
         m_stars[i] = addSprite(m_pCup, {}, kStarPlaces[i]);
     m_pMarker = addSprite(m_pButton, "share_193.png");
+    refresh();
     return true;
 }
 
@@ -83,7 +80,7 @@ void CLevelButton::onEnter() {
 
 void CLevelButton::refresh() {
     m_pButton->setNormalSpriteFrameName(getIsLock() ? lockOf(*m_pLevel).frame
-                                                    : landmarkOf(*m_pLevel));
+                                                    : m_pLevel->getLogoFileName());
     m_pNumberLabel->setVisible(getIsLock());
     refreshBadge();
     refreshMarker();
@@ -93,9 +90,7 @@ void CLevelButton::refreshBadge() {
     m_pCup->setVisible(!getIsLock());
     const bool hasCup = CDataUser::getLevelCup(getStage(), getLevel());
     m_pCup->setDisplayFrameName(hasCup ? "share_086.png" : "share_087.png");
-    int starsToFill = CDataUser::getLevelStar(getStage(), getLevel());
-    for (qel::CSprite* star : m_stars)
-        star->setDisplayFrameName(starsToFill-- > 0 ? "share_089.png" : "share_090.png");
+    lightMarks(m_stars, CDataUser::getLevelStar(getStage(), getLevel()), kLevelStar);
 }
 
 void CLevelButton::refreshMarker() {

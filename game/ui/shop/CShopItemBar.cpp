@@ -4,7 +4,7 @@
 #include "game/ui/common/Buttons.h"
 #include "game/ui/common/Fonts.h"
 #include "game/ui/common/Payloads.h"
-#include "game/ui/menu/PriceButtons.h"
+#include "game/ui/widgets/CUpdateButton.h"
 
 namespace {
 
@@ -37,18 +37,32 @@ const char* pictureOfDiamonds(int amount) {
 } // namespace
 
 bool CShopItemBar::init(BuyType type, int index) {
-    const bool isPack = type == BuyType::Pack;
-    if (!CSprite::init(isPack ? "ui_514.png" : "share_052.png"))
+    if (!CSprite::init(type == BuyType::Pack ? "ui_514.png" : "share_052.png"))
         return false;
-    m_pEntry = CDataApp::getDataShop(type, index);
-    if (m_pEntry)
-        isPack ? addPack() : addCurrency();
+    m_eType = type;
+    m_iIndex = index;
     return true;
+}
+
+void CShopItemBar::onEnter() {
+    CSprite::onEnter();
+    reload();
+}
+
+void CShopItemBar::reload() {
+    m_pEntry = CDataApp::getDataShop(m_eType, m_iIndex);
+    if (!m_pEntry)
+        return;
+    removeAllChildren();
+    if (m_pEntry->getBuyType() == BuyType::Pack)
+        addPack();
+    else
+        addCurrency();
 }
 
 void CShopItemBar::addCurrency() {
     const bool isGold = m_pEntry->getBuyType() == BuyType::Gold;
-    const int total = m_pEntry->getBuyCount() + m_pEntry->getGiveCount();
+    const int total = m_pEntry->getTotalCount();
     addSprite(this, isGold ? "share_053.png" : "share_054.png", {102, 403});
     addBonusBadge({45, 407});
     addSprite(this, isGold ? pictureOfGold(total) : pictureOfDiamonds(total), {102, 305});
@@ -78,7 +92,5 @@ void CShopItemBar::addPriceButton(engine::Vec2 place) {
 }
 
 void CShopItemBar::onTouchButtonBuy() {
-    qel::CEventData* payload = qel::CEventData::create();
-    payload->set(event::key::kBuyData, m_pEntry);
-    qel::CEventBus::fireEvent(event::kShopBuy, payload);
+    qel::CEventBus::fireEvent(event::kShopBuy, makePayload(event::key::kBuyData, m_pEntry));
 }

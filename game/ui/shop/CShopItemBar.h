@@ -12,6 +12,13 @@ public:
     }
     bool init(BuyType type, int index);
 
+    BuyType getType() const { return m_eType; }
+    int getIndex() const { return m_iIndex; }
+
+    void onEnter() override;
+    /// Reads the entry again.
+    void reload();
+
 private:
     void addCurrency();
     void addPack();
@@ -19,5 +26,7 @@ private:
     void addPriceButton(engine::Vec2 place);
     void onTouchButtonBuy();
 
+    BuyType m_eType = BuyType::Gold;
+    int m_iIndex = 0;
     engine::Ptr<CDataShop> m_pEntry;
 };

@@ -2,12 +2,12 @@
 
 #include "game/data/CDataUser.h"
 #include "game/ui/common/Buttons.h"
+#include "game/ui/common/Fonts.h"
 #include "game/ui/common/Payloads.h"
 #include "game/ui/hub/DragonRules.h"
-#include "game/ui/menu/PriceButtons.h"
-#include "game/ui/upgrade/CLayerUpgradePanel.h"
 #include "game/ui/upgrade/CTabMainHeroState_Main.h"
 #include "game/ui/upgrade/DragonArt.h"
+#include "game/ui/widgets/CUpdateButton.h"
 
 using qel::CEventBus;
 
@@ -67,10 +67,7 @@ void CHeroStateItemBar::refresh() {
     m_pPortrait->setColor(isOwned ? engine::kWhite : kLockedTint);
     m_pUnlockGroup->setVisible(!isOwned);
     setNumber(m_pLevelLabel, CDataUser::getHeroLevel(m_eDragon) + 1);
-
-    int starsToLight = CDataUser::getAdvancedLevel(m_eDragon);
-    for (qel::CSprite* star : m_stars)
-        star->setDisplayFrameName(starsToLight-- > 0 ? kLitRankStar : kUnlitRankStar);
+    lightMarks(m_stars, CDataUser::getAdvancedLevel(m_eDragon), {kLitRankStar, kUnlitRankStar});
 }
 
 void CHeroStateItemBar::onTouchUnLockButton() {

@@ -32,7 +32,7 @@ bool CLayerMainHeroState_Advance::init(DragonType type) {
 
 void CLayerMainHeroState_Advance::refresh() {
     const int level = CDataUser::getAdvancedLevel(getDragon());
-    const int price = Global::countHeroAdvanceCoin(getType(), level);
+    const int price = countAdvanceCoin(getType(), level);
     m_pPointsLabel->setText("( " + std::to_string(CDataUser::getAdvanceNumber(getDragon())) +
                             " / " + std::to_string(price) + " )");
     setNumber(m_pNextLevelLabel, level + 1);

@@ -10,6 +10,11 @@ public:
     }
     bool init(DragonType type);
 
+    /// The essence that leads on from rank `n`.
+    static int countAdvanceCoin(DragonType type, int n) {
+        return Global::countHeroAdvanceCoin(type, n);
+    }
+
 private:
     void refresh() override;
 

@@ -53,7 +53,7 @@ bool CLayerMainHeroState_Skill::init(DragonType type) {
     addSprite(getNextLevelLine(), "ui_025.png", {700, 110});
     addSprite(getNextLevelLine(), kLevelCaption, {800, 115})->setScale(0.8f);
     m_pNextLevelLabel = addLabel(getNextLevelLine(), font::kRank, {835, 115});
-    addOneMaxButton(Global::sharedCenter()->m_bSkillMaxPending);
+    addOneMaxButton(&Global::m_bSkillMaxPending);
     return true;
 }
 
@@ -74,5 +74,5 @@ void CLayerMainHeroState_Skill::refresh() {
     setNumber(m_pLevelLabel, level);
     setNumber(m_pHarmLabel, countSkillHarm(getType(), level));
     setNumber(m_pNextLevelLabel, level + 1);
-    showNextLevel(level <= kMaxSkillLevel, Global::countHeroSkillCoin(getType(), level));
+    showNextLevel(level <= kMaxSkillLevel, countSkillCoin(getType(), level));
 }

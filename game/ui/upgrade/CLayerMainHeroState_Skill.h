@@ -14,6 +14,10 @@ public:
     static int countSkillHarm(DragonType type, int n);
     /// In seconds, the same at every level; 0 for a skill that is over at once.
     static int countSkillTime(DragonType type);
+    /// The gold or diamonds that lead on from level `n`.
+    static int countSkillCoin(DragonType type, int n) {
+        return Global::countHeroSkillCoin(type, n);
+    }
 
 private:
     void addDescription();

@@ -64,7 +64,7 @@ bool CLayerMainHeroState_State::init(DragonType type) {
     addSprite(getNextLevelLine(), "ui_021.png", {700, 110});
     addSprite(getNextLevelLine(), "ui_015.png", {780, 110});
     m_pNextLevelLabel = addLabel(getNextLevelLine(), font::kFigures, {808, 105});
-    addOneMaxButton(Global::sharedCenter()->m_bStateMaxPending);
+    addOneMaxButton(&Global::m_bStateMaxPending);
     return true;
 }
 
@@ -76,6 +76,6 @@ void CLayerMainHeroState_State::refresh() {
                                    std::to_string(kLines[i].rate(getType(), kTopLevel)));
     }
     setNumber(m_pNextLevelLabel, level + 1);
-    showNextLevel(level < kTopLevel, Global::countHeroStateCoin(getType(), level));
+    showNextLevel(level < kTopLevel, countHeroUpGradeCoin(getType(), level));
     qel::CEventBus::fireEvent(event::kReloadHeroAll);
 }

@@ -14,6 +14,10 @@ public:
     static int countHeroLife(DragonType type, int n);
     static int countHeroHarm(DragonType type, int n);
     static int countHeroSpeed(DragonType type, int n);
+    /// The gold that leads on from level `n`.
+    static int countHeroUpGradeCoin(DragonType type, int n) {
+        return Global::countHeroStateCoin(type, n);
+    }
 
 private:
     void refresh() override;

@@ -39,12 +39,9 @@ void CLayerUpgradePanel::onExit() {
     CLayer::onExit();
 }
 
-void CLayerUpgradePanel::addOneMaxButton(bool& pending) {
-    addButton(m_pButtons, greenButton("ui_034.png"), kOneMaxButtonPlace, [this, &pending] {
-        pending = true;
-        Global::sharedCenter()->m_iMaxDragonType = getType();
-        CSceneBase::grantOfferFor(*this);
-    });
+void CLayerUpgradePanel::addOneMaxButton(bool Global::*pending) {
+    addButton(m_pButtons, greenButton("ui_034.png"), kOneMaxButtonPlace,
+              [this, pending] { CSceneBase::grantHighestLevelFor(*this, pending, m_eDragon); });
     addSprite(m_pButtons, "share_304.png", kOneMaxCaptionPlace);
 }
 

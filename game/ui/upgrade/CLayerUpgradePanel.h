@@ -1,19 +1,12 @@
 #pragma once
 
-#include "game/data/Dragon.h"
+#include "game/data/Global.h"
 #include "game/data/ShopCodes.h"
 #include "game/ui/common/Buttons.h"
-#include "game/ui/menu/PriceButtons.h"
+#include "game/ui/common/Fonts.h"
+#include "game/ui/widgets/CUpdateButton.h"
 #include "libQel/base/CLayer.h"
 #include "libQel/event/CSubscriptions.h"
-
-namespace font {
-
-/// For a dragon's figures, and for the levels of its skill and its rank.
-inline constexpr const char* kFigures = "font/num_ui_state.fnt";
-inline constexpr const char* kRank = "font/num_ui_advance.fnt";
-
-} // namespace font
 
 /// What the three panels on a dragon's card share: a line that names the next level, over a button
 /// with its price. A panel only shows and asks; the scene decides, and has it refresh. Places are
@@ -43,7 +36,7 @@ protected:
     /// The parent of what shows only while there is a next level.
     qel::CSprite* getNextLevelLine() const { return m_pNextLevelLine; }
     /// Adds the offer of the top level for free. `pending` is the field of `Global` that names it.
-    void addOneMaxButton(bool& pending);
+    void addOneMaxButton(bool Global::*pending);
     /// A locked dragon shows its next level but not the buttons, and the top level neither.
     void showNextLevel(bool exists, int price);
 

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/CAssetBar.h"
 
+#include "game/battle/layers/LevelResult.h"
 #include "game/data/CDataUser.h"
 #include "game/data/Events.h"
 #include "game/data/Global.h"
@@ -19,15 +20,8 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kLifeSlideSeconds = 0.3f;
 constexpr int kLabelDepth = 10000;
 
-/// A star on the life bar, full while the dragon has this share of its life.
-struct LifePip {
-    Vec2 position;
-    float share;
-};
-constexpr std::array<LifePip, 3> kLifePips{
-    {{{-28.8f, -6}, 0.32f}, {{22.4f, -6}, 0.64f}, {{76, -6}, 1.0f}}};
-constexpr const char* kFullPip = "share_089.png";
-constexpr const char* kEmptyPip = "share_090.png";
+/// On the life bar, the stars that a win with this much life would earn.
+constexpr std::array<Vec2, kMaxLevelStars> kLifePipPlaces{{{-28.8f, -6}, {22.4f, -6}, {76, -6}}};
 
 struct Portrait {
     const char* frame;
@@ -80,9 +74,8 @@ Vec2 CAssetBar::cornerPlace() {
 void CAssetBar::addLifeSlider(qel::CSprite* plate) {
     m_pLifeSlider = addAt(plate, qel::CSlider::create("share_104.png", "share_105.png"), {95, -2});
     m_pLifeSlider->setTouchEnabled(false);
-    m_pLifeSlider->setVisible(false);
-    for (std::size_t i = 0; i < kLifePips.size(); ++i) {
-        m_lifePips[i] = addSprite(m_pLifeSlider, kFullPip, kLifePips[i].position);
+    for (std::size_t i = 0; i < m_lifePips.size(); ++i) {
+        m_lifePips[i] = addSprite(m_pLifeSlider, kLevelStar.lit, kLifePipPlaces[i]);
         m_lifePips[i]->setScale(0.7f);
     }
 }
@@ -98,17 +91,13 @@ void CAssetBar::addCounters() {
         counter->label->setZOrder(kLabelDepth);
 }
 
-void CAssetBar::setIsShowHero(bool isShown) {
-    m_bIsShowHero = isShown;
-    refreshHero();
+void CAssetBar::setPart(bool& isShown, bool value) {
+    isShown = value;
+    refresh(false);
 }
 
-void CAssetBar::setIsShowIndicator(bool isShown) {
-    m_pLifeSlider->setVisible(isShown);
-}
-
-void CAssetBar::setIsShowPlus(bool isShown) {
-    m_pButtonPlus->setVisible(isShown);
+float CAssetBar::getBaseHp() const {
+    return m_pLifeSlider->getMaxValue();
 }
 
 void CAssetBar::onEnter() {
@@ -129,6 +118,8 @@ void CAssetBar::refresh(bool force) {
     m_diamonds.showAmount(CDataUser::getDiamontCount(), force);
     refreshLife();
     refreshHero();
+    m_pLifeSlider->setVisible(m_bIsShowIndicator);
+    m_pButtonPlus->setVisible(m_bIsShowPlus);
 }
 
 void CAssetBar::Counter::showAmount(int amount, bool atOnce) {
@@ -162,10 +153,7 @@ void CAssetBar::refreshLife() {
 
 void CAssetBar::reloadHp(float life) {
     m_pLifeSlider->setValue(life);
-    for (std::size_t i = 0; i < kLifePips.size(); ++i) {
-        const bool isLost = life < kLifePips[i].share * m_pLifeSlider->getMaxValue();
-        m_lifePips[i]->setDisplayFrameName(isLost ? kEmptyPip : kFullPip);
-    }
+    lightMarks(m_lifePips, countStars(life, getBaseHp()), kLevelStar);
 }
 
 void CAssetBar::refreshHero() {

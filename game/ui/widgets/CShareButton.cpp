@@ -20,6 +20,7 @@ const char* iconOf(ShareButtonType type) {
 bool CShareButton::init(ShareButtonType type) {
     if (!initButton(*this, {"share_020.png", "share_021.png", "", kSoftButton}))
         return false;
+    m_eType = type;
     addSprite(this, iconOf(type), pointIn(this));
     return true;
 }

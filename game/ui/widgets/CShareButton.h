@@ -23,4 +23,9 @@ public:
 
     /// On the screen, the place of the button that is `index` places left of the top right corner.
     static engine::Vec2 cornerPlace(int index = 0);
+
+    ShareButtonType getType() const { return m_eType; }
+
+private:
+    ShareButtonType m_eType = ShareButtonType::Achievements;
 };

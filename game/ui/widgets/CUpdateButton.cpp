@@ -1,6 +1,7 @@
 #include "game/ui/widgets/CUpdateButton.h"
 
 #include "game/ui/common/Buttons.h"
+#include "game/ui/common/Tables.h"
 
 #include <array>
 
@@ -49,9 +50,9 @@ void CUpdateButton::setValue(int value) {
 }
 
 void CUpdateButton::refresh() {
-    const auto currency = std::ranges::find(kCurrencies, m_eType, &Currency::type);
-    m_pIcon->setVisible(currency != kCurrencies.end());
-    if (currency != kCurrencies.end()) {
+    const Currency* currency = findRow(kCurrencies, m_eType, &Currency::type);
+    m_pIcon->setVisible(currency != nullptr);
+    if (currency) {
         m_pIcon->setDisplayFrameName(currency->icon);
         m_pIcon->setScale(currency->iconScale);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/BitmapLabel.h"
+#include "game/data/ShopCodes.h"
 #include "libQel/widget/CButton.h"
 
 /// What the price on a button is counted in.
@@ -14,6 +15,13 @@ enum class UpdateButtonType : int {
     GreenEssence = 6,
     BlackEssence = 7,
 };
+
+/// The look of a button for an offer, or for a price in gold or diamonds.
+constexpr UpdateButtonType buttonTypeFor(PayType payType) {
+    if (payType == PayType::Offer)
+        return UpdateButtonType::Offer;
+    return payType == PayType::Diamonds ? UpdateButtonType::Diamonds : UpdateButtonType::Gold;
+}
 
 /// A button that shows a price and its currency. Paying is up to whoever listens to it.
 class CUpdateButton : public qel::CButton {

@@ -10,19 +10,12 @@ public:
     static CMenuButton* create(MenuButtonType type) { return engine::create<CMenuButton>(type); }
     bool init(MenuButtonType type);
 
+    MenuButtonType getType() const { return m_eType; }
+    void setType(MenuButtonType type);
     /// The music line says whether the music is on.
     void refresh();
 
 private:
     MenuButtonType m_eType = MenuButtonType::Resume;
     qel::CSprite* m_pLabel = nullptr;
-};
-
-enum class PropButtonType : int { BigGift = 1, NuclearPack = 2 };
-
-/// The ribbon over the pause menu, which asks the hub to present its offer.
-class CPropButton : public qel::CSprite {
-public:
-    static CPropButton* create(PropButtonType type) { return engine::create<CPropButton>(type); }
-    bool init(PropButtonType type);
 };
