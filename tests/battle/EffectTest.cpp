@@ -1,5 +1,7 @@
-// The pools and the life bar.
+// The pools, the life bar, and what else is only seen or heard.
 
+#include "engine/audio/Audio.h"
+#include "game/battle/layers/CCornerFlash.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace test {
@@ -71,6 +73,38 @@ TEST_F(EffectTest, TheLifeBarShrinksToTheLeftAndShowsForAWhileAfterEachChange) {
     EXPECT_EQ(filling.getOpacity(), 255);
     stepSeconds(0.7f);
     EXPECT_FALSE(filling.isVisible());
+}
+
+TEST_F(EffectTest, TheCornersFlashAnewAtEachSkill) {
+    startQuiet();
+    const CCornerFlash& corners = *findAll<CCornerFlash>(*m_fore).at(0);
+    for (int flash = 0; flash < 2; ++flash) {
+        qel::CEventBus::fireEvent(event::kSkillEffect);
+        stepSeconds(1.4f);
+        EXPECT_TRUE(corners.isVisible() && corners.getChildren().at(0)->isVisible());
+    }
+    stepSeconds(1.7f);
+    EXPECT_FALSE(corners.isVisible());
+}
+
+TEST_F(EffectTest, TheBannerOfAnAdvancePointSlidesInAndOut) {
+    startQuiet();
+    auto* data = qel::CEventData::create();
+    data->setInt(event::key::kCream, 2);
+    qel::CEventBus::fireEvent(event::kCreamEffect, data);
+    stepSeconds(3);
+    auto sprites = findAll<qel::CSprite>(*m_fore);
+    std::erase_if(sprites, [](auto* each) { return !shows(*each, "ui_623_blue.png"); });
+    EXPECT_EQ(sprites.at(0)->getPosition(), (engine::Vec2{840, 480}));
+    stepSeconds(1);
+    EXPECT_EQ(sprites.at(0)->getPosition(), (engine::Vec2{1080, 480}));
+}
+
+TEST_F(EffectTest, AStagePlaysItsOwnMusic) {
+    m_stage.add(CLayerGameMain::create(2, 1));
+    stepFrames(2);
+    EXPECT_EQ(engine::Audio::shared().getMusic(), "sound/background_sea.ogg");
+    EXPECT_EQ(engine::Audio::shared().getMusicVolume(), 0.4f);
 }
 
 } // namespace

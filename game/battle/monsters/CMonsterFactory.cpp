@@ -27,6 +27,8 @@ bool CMonsterFactory::init(qel::CPhysicsLayer* layer) {
 void CMonsterFactory::load(const CDataLevel::Waves& waves) {
     if (waves.empty())
         return;
+    m_waveSizes.clear();
+    m_iWave = m_iWaveMonsterCount = m_iMaxMonsterCount = m_iDisapearMonsterCount = 0;
     for (const CDataLevel::Wave& records : waves) {
         m_waveSizes.push_back(static_cast<int>(records.size()));
         m_iMaxMonsterCount += m_waveSizes.back();
