@@ -60,6 +60,14 @@ TEST_F(PickupTest, NirvanaAddsAChargeUpToThree) {
     EXPECT_EQ(CDataUser::getCurDragonNirvanaCount(), 3);
 }
 
+TEST_F(PickupTest, OneDroppedBeyondTheEdgeLiesOnTheScreen) {
+    start({{.time = 1000}, {.id = 29, .path = {{480, 760}}}});
+    tap(kAhead);
+    stepSeconds(1);
+    tap({480, 620});
+    EXPECT_EQ(CDataUser::getCurDragonNirvanaCount(), 1);
+}
+
 TEST_F(PickupTest, ThePrizeBoxPaysOnceHoweverItIsTapped) {
     drop({30});
     press(kDropPlace, 1);

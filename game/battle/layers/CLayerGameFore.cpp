@@ -36,6 +36,13 @@ void setRunning(CEffectFollow& ring, bool isWanted) {
         ring.stop();
 }
 
+/// Stray shots and blasts also kill beyond the screen's edge, where no finger could take a pickup.
+engine::Vec2 withinReach(engine::Vec2 point) {
+    constexpr float kMargin = 30.0f;
+    return {std::clamp(point.x, kMargin, ScreenSize.width - kMargin),
+            std::clamp(point.y, kMargin, ScreenSize.height - kMargin)};
+}
+
 } // namespace
 
 CLayerGameFore* CLayerGameFore::create() {
@@ -84,7 +91,7 @@ void CLayerGameFore::onLoadPrize(qel::CEventData* data) {
     if (!drop || qel::CRandom::get(kCertain) >= drop->percentChance)
         return;
 
-    const engine::Vec2 point = monster->getPosition();
+    const engine::Vec2 point = withinReach(monster->getPosition());
     CSoundFactory::playEffect(sound::kDropOut);
     m_pPrizes->generate(drop->prize, point);
     if (drop->prize == PrizeType::Power)

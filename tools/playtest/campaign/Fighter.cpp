@@ -128,8 +128,6 @@ std::optional<Vec2> Fighter::chooseErrand(const Glance& glance) {
     }
 
     for (const Pickup& pickup : glance.pickups) {
-        if (!engine::Rect::at({}, ScreenSize).contains(pickup.place))
-            continue;
         if (pickup.kind == Pickup::Kind::Power && work > kPowerWork && spare > kAlarmSeconds)
             return pickup.place;
         if (pickup.kind == Pickup::Kind::Keepsake && spare > kErrandSeconds)
