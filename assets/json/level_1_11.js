@@ -11,9 +11,9 @@
   {"time": 46, "monsterId": 1,  "count": 8,  "timeInterval": 0.7,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_6"]},
   {"time": 50, "monsterId": 2,  "count": 6,  "timeInterval": 0.7,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_c"]},
   {"time": 61, "monsterId": 28, "count": 2,  "timeInterval": 3,    "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_3", "1_11_4"]},
-  {"time": 67, "monsterId": 5,  "count": 14, "timeInterval": 0.6,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_3", "1_11_4"]},
+  {"time": 67, "monsterId": 5,  "count": 16, "timeInterval": 0.55, "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_3", "1_11_4"]},
   {"time": 69, "monsterId": 8,  "count": 19, "timeInterval": 0.45, "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_1"]},
-  {"time": 74, "monsterId": 18, "count": 7,  "timeInterval": 1.05, "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_2", "1_11_5"]},
+  {"time": 74, "monsterId": 18, "count": 8,  "timeInterval": 0.95, "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_2", "1_11_5"]},
   {"time": 78, "monsterId": 1,  "count": 17, "timeInterval": 0.6,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_4"]},
   {"time": 82, "monsterId": 12, "count": 10, "timeInterval": 0.55, "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_a", "1_11_b"]},
   {"time": 87, "monsterId": 11, "count": 10, "timeInterval": 0.5,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["1_11_1", "1_11_6"]}

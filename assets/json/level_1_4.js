@@ -10,8 +10,8 @@
   {"time": 43, "monsterId": 2,  "count": 9,  "timeInterval": 0.6,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_a"]},
   {"time": 47, "monsterId": 4,  "count": 3,  "timeInterval": 1.35, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_2"]},
   {"time": 58, "monsterId": 5,  "count": 4,  "timeInterval": 1.5,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_2"]},
-  {"time": 59, "monsterId": 1,  "count": 14, "timeInterval": 0.6,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_1"]},
-  {"time": 64, "monsterId": 11, "count": 6,  "timeInterval": 1.2,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_1", "1_4_2"]},
-  {"time": 67, "monsterId": 2,  "count": 9,  "timeInterval": 0.6,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_b"]},
-  {"time": 70, "monsterId": 8,  "count": 12, "timeInterval": 0.45, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_2"]}
+  {"time": 59, "monsterId": 1,  "count": 12, "timeInterval": 0.7,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_1"]},
+  {"time": 64, "monsterId": 11, "count": 5,  "timeInterval": 1.45, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_1", "1_4_2"]},
+  {"time": 67, "monsterId": 2,  "count": 8,  "timeInterval": 0.7,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_b"]},
+  {"time": 70, "monsterId": 8,  "count": 10, "timeInterval": 0.55, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["1_4_2"]}
 ]

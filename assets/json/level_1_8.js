@@ -12,9 +12,9 @@
   {"time": 49, "monsterId": 11, "count": 4,  "timeInterval": 1.2,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_3", "1_8_4"]},
   {"time": 53, "monsterId": 2,  "count": 7,  "timeInterval": 0.7,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_c"]},
   {"time": 64, "monsterId": 28, "count": 1,  "timeInterval": 0,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_4"]},
-  {"time": 67, "monsterId": 5,  "count": 9,  "timeInterval": 0.8,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_3", "1_8_4"]},
-  {"time": 70, "monsterId": 1,  "count": 21, "timeInterval": 0.35, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_1", "1_8_5"]},
+  {"time": 67, "monsterId": 5,  "count": 8,  "timeInterval": 0.9,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_3", "1_8_4"]},
+  {"time": 70, "monsterId": 1,  "count": 19, "timeInterval": 0.35, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_1", "1_8_5"]},
   {"time": 76, "monsterId": 18, "count": 4,  "timeInterval": 1.5,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_3", "1_8_4"]},
-  {"time": 78, "monsterId": 8,  "count": 21, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_2", "1_8_6"]},
-  {"time": 84, "monsterId": 2,  "count": 13, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_a", "1_8_b"]}
+  {"time": 78, "monsterId": 8,  "count": 19, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_2", "1_8_6"]},
+  {"time": 84, "monsterId": 2,  "count": 12, "timeInterval": 0.35, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["1_8_a", "1_8_b"]}
 ]

@@ -15,5 +15,5 @@
   {"time": 79, "monsterId": 23, "count": 5,  "timeInterval": 1.2,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["2_11_1"]},
   {"time": 83, "monsterId": 19, "count": 8,  "timeInterval": 0.8,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["2_11_c"]},
   {"time": 87, "monsterId": 23, "count": 5,  "timeInterval": 1.2,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["2_11_5"]},
-  {"time": 92, "monsterId": 3,  "count": 18, "timeInterval": 0.3,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["2_11_2", "2_11_3"]}
+  {"time": 92, "monsterId": 3,  "count": 20, "timeInterval": 0.3,  "monsterLevel": 11, "monsterGrade": 0, "monsterType": 1, "path": ["2_11_2", "2_11_3"]}
 ]

@@ -9,9 +9,9 @@
   {"time": 48, "monsterId": 6,  "count": 9,  "timeInterval": 0.55, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_c"]},
   {"time": 52, "monsterId": 33, "count": 1,  "timeInterval": 0,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
   {"time": 61, "monsterId": 31, "count": 1,  "timeInterval": 0,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
-  {"time": 63, "monsterId": 22, "count": 7,  "timeInterval": 1.15, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
+  {"time": 63, "monsterId": 22, "count": 8,  "timeInterval": 1,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_2"]},
   {"time": 64, "monsterId": 3,  "count": 23, "timeInterval": 0.5,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_3"]},
-  {"time": 72, "monsterId": 14, "count": 7,  "timeInterval": 0.9,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
-  {"time": 77, "monsterId": 3,  "count": 13, "timeInterval": 0.5,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_4"]},
-  {"time": 82, "monsterId": 6,  "count": 12, "timeInterval": 0.4,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_a"]}
+  {"time": 72, "monsterId": 14, "count": 8,  "timeInterval": 0.8,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_1"]},
+  {"time": 77, "monsterId": 3,  "count": 15, "timeInterval": 0.5,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_4"]},
+  {"time": 82, "monsterId": 6,  "count": 14, "timeInterval": 0.35, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["2_3_a"]}
 ]

@@ -12,7 +12,7 @@
   {"time": 62, "monsterId": 15, "count": 1,  "timeInterval": 0,    "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_4"]},
   {"time": 64, "monsterId": 15, "count": 1,  "timeInterval": 0,    "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
   {"time": 68, "monsterId": 3,  "count": 19, "timeInterval": 0.5,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_4"]},
-  {"time": 72, "monsterId": 22, "count": 7,  "timeInterval": 0.85, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
+  {"time": 72, "monsterId": 22, "count": 8,  "timeInterval": 0.8,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_2"]},
   {"time": 77, "monsterId": 3,  "count": 15, "timeInterval": 0.5,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_1"]},
-  {"time": 83, "monsterId": 6,  "count": 16, "timeInterval": 0.3,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_a"]}
+  {"time": 83, "monsterId": 6,  "count": 18, "timeInterval": 0.3,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["2_4_a"]}
 ]

@@ -14,6 +14,7 @@
   {"time": 69, "monsterId": 3,  "count": 16, "timeInterval": 0.5,  "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_3"]},
   {"time": 70, "monsterId": 15, "count": 1,  "timeInterval": 0,    "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_2"]},
   {"time": 74, "monsterId": 22, "count": 10, "timeInterval": 0.8,  "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_4"]},
+  {"time": 77, "monsterId": 14, "count": 8,  "timeInterval": 0.75, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_1"]},
   {"time": 79, "monsterId": 19, "count": 10, "timeInterval": 0.65, "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_b"]},
   {"time": 83, "monsterId": 3,  "count": 16, "timeInterval": 0.5,  "monsterLevel": 5, "monsterGrade": 0, "monsterType": 1, "path": ["2_5_1"]}
 ]

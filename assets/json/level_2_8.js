@@ -11,9 +11,9 @@
   {"time": 53, "monsterId": 33, "count": 1,  "timeInterval": 0,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_4"]},
   {"time": 63, "monsterId": 31, "count": 2,  "timeInterval": 3,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_1", "2_8_4"]},
   {"time": 65, "monsterId": 15, "count": 3,  "timeInterval": 2,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_2", "2_8_3"]},
-  {"time": 67, "monsterId": 22, "count": 8,  "timeInterval": 1.05, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_2", "2_8_3"]},
-  {"time": 73, "monsterId": 3,  "count": 21, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_1", "2_8_4"]},
+  {"time": 67, "monsterId": 22, "count": 9,  "timeInterval": 0.95, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_2", "2_8_3"]},
+  {"time": 73, "monsterId": 3,  "count": 24, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_1", "2_8_4"]},
   {"time": 80, "monsterId": 19, "count": 7,  "timeInterval": 0.95, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_c"]},
   {"time": 85, "monsterId": 23, "count": 4,  "timeInterval": 1.5,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_1", "2_8_4"]},
-  {"time": 90, "monsterId": 6,  "count": 11, "timeInterval": 0.35, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_a", "2_8_b"]}
+  {"time": 90, "monsterId": 6,  "count": 12, "timeInterval": 0.35, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["2_8_a", "2_8_b"]}
 ]

@@ -12,9 +12,9 @@
   {"time": 56, "monsterId": 6,  "count": 12, "timeInterval": 0.4,  "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_c"]},
   {"time": 67, "monsterId": 31, "count": 1,  "timeInterval": 0,    "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_2"]},
   {"time": 68, "monsterId": 15, "count": 4,  "timeInterval": 2,    "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_3"]},
-  {"time": 71, "monsterId": 14, "count": 13, "timeInterval": 0.75, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_2"]},
+  {"time": 71, "monsterId": 14, "count": 14, "timeInterval": 0.75, "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_2"]},
   {"time": 78, "monsterId": 3,  "count": 19, "timeInterval": 0.5,  "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_1"]},
   {"time": 84, "monsterId": 23, "count": 6,  "timeInterval": 1,    "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_2"]},
   {"time": 88, "monsterId": 3,  "count": 13, "timeInterval": 0.5,  "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_4"]},
-  {"time": 93, "monsterId": 19, "count": 7,  "timeInterval": 0.7,  "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_a", "2_9_b"]}
+  {"time": 93, "monsterId": 19, "count": 8,  "timeInterval": 0.6,  "monsterLevel": 9, "monsterGrade": 0, "monsterType": 1, "path": ["2_9_a", "2_9_b"]}
 ]

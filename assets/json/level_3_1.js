@@ -9,10 +9,11 @@
   {"time": 49, "monsterId": 9,  "count": 15, "timeInterval": 0.45, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_1"]},
   {"time": 54, "monsterId": 35, "count": 1,  "timeInterval": 0,    "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_2"]},
   {"time": 64, "monsterId": 34, "count": 1,  "timeInterval": 0,    "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_1"]},
-  {"time": 66, "monsterId": 16, "count": 13, "timeInterval": 0.75, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_3"]},
+  {"time": 66, "monsterId": 16, "count": 14, "timeInterval": 0.75, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_3"]},
   {"time": 68, "monsterId": 9,  "count": 22, "timeInterval": 0.45, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_3"]},
-  {"time": 72, "monsterId": 16, "count": 8,  "timeInterval": 0.75, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_2"]},
+  {"time": 72, "monsterId": 16, "count": 9,  "timeInterval": 0.75, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_2"]},
   {"time": 76, "monsterId": 10, "count": 15, "timeInterval": 0.55, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_2"]},
   {"time": 81, "monsterId": 13, "count": 24, "timeInterval": 0.3,  "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_b"]},
+  {"time": 83, "monsterId": 16, "count": 9,  "timeInterval": 0.75, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_1"]},
   {"time": 86, "monsterId": 9,  "count": 15, "timeInterval": 0.45, "monsterLevel": 1, "monsterGrade": 0, "monsterType": 1, "path": ["3_1_1"]}
 ]

@@ -11,9 +11,10 @@
   {"time": 55, "monsterId": 35, "count": 1,  "timeInterval": 0,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_2"]},
   {"time": 58, "monsterId": 36, "count": 1,  "timeInterval": 0,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_3"]},
   {"time": 69, "monsterId": 34, "count": 1,  "timeInterval": 0,    "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_2"]},
-  {"time": 71, "monsterId": 16, "count": 13, "timeInterval": 0.75, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_2"]},
-  {"time": 75, "monsterId": 26, "count": 13, "timeInterval": 0.45, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_1"]},
+  {"time": 71, "monsterId": 16, "count": 12, "timeInterval": 0.75, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_2"]},
+  {"time": 75, "monsterId": 26, "count": 12, "timeInterval": 0.5,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_1"]},
   {"time": 81, "monsterId": 9,  "count": 17, "timeInterval": 0.45, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_2"]},
-  {"time": 85, "monsterId": 26, "count": 13, "timeInterval": 0.45, "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_3"]},
+  {"time": 82, "monsterId": 16, "count": 5,  "timeInterval": 0.8,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_1"]},
+  {"time": 85, "monsterId": 26, "count": 12, "timeInterval": 0.5,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_3"]},
   {"time": 91, "monsterId": 13, "count": 22, "timeInterval": 0.3,  "monsterLevel": 3, "monsterGrade": 0, "monsterType": 1, "path": ["3_3_a"]}
 ]

@@ -9,7 +9,7 @@
   {"time": 45, "monsterId": 10, "count": 10, "timeInterval": 0.55, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_3"]},
   {"time": 51, "monsterId": 13, "count": 19, "timeInterval": 0.25, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_c"]},
   {"time": 56, "monsterId": 35, "count": 1,  "timeInterval": 0,    "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_1"]},
-  {"time": 66, "monsterId": 21, "count": 10, "timeInterval": 1.2,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_1", "3_4_2"]},
+  {"time": 66, "monsterId": 21, "count": 11, "timeInterval": 1.1,  "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_1", "3_4_2"]},
   {"time": 68, "monsterId": 34, "count": 1,  "timeInterval": 0,    "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_1"]},
   {"time": 72, "monsterId": 9,  "count": 22, "timeInterval": 0.45, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_2"]},
   {"time": 76, "monsterId": 16, "count": 8,  "timeInterval": 0.75, "monsterLevel": 4, "monsterGrade": 0, "monsterType": 1, "path": ["3_4_3"]},

@@ -12,11 +12,11 @@
   {"time": 49, "monsterId": 10, "count": 9,  "timeInterval": 0.65, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_4", "3_7_5"]},
   {"time": 55, "monsterId": 16, "count": 6,  "timeInterval": 0.85, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_3"]},
   {"time": 67, "monsterId": 34, "count": 1,  "timeInterval": 0,    "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_2"]},
-  {"time": 69, "monsterId": 17, "count": 5,  "timeInterval": 0.8,  "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_6"]},
+  {"time": 69, "monsterId": 17, "count": 6,  "timeInterval": 0.65, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_6"]},
   {"time": 72, "monsterId": 9,  "count": 14, "timeInterval": 0.45, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_5"]},
-  {"time": 76, "monsterId": 17, "count": 5,  "timeInterval": 0.8,  "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_4"]},
-  {"time": 80, "monsterId": 26, "count": 10, "timeInterval": 0.45, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_2"]},
-  {"time": 84, "monsterId": 17, "count": 5,  "timeInterval": 0.8,  "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_3"]},
+  {"time": 76, "monsterId": 17, "count": 6,  "timeInterval": 0.65, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_4"]},
+  {"time": 80, "monsterId": 26, "count": 11, "timeInterval": 0.45, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_2"]},
+  {"time": 84, "monsterId": 17, "count": 6,  "timeInterval": 0.65, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_3"]},
   {"time": 88, "monsterId": 9,  "count": 14, "timeInterval": 0.45, "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_1"]},
   {"time": 92, "monsterId": 13, "count": 22, "timeInterval": 0.3,  "monsterLevel": 7, "monsterGrade": 0, "monsterType": 1, "path": ["3_7_b"]}
 ]

@@ -11,10 +11,10 @@
   {"time": 57, "monsterId": 35, "count": 1,  "timeInterval": 0,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_4"]},
   {"time": 60, "monsterId": 36, "count": 1,  "timeInterval": 0,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
   {"time": 70, "monsterId": 34, "count": 2,  "timeInterval": 3,    "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_4"]},
-  {"time": 72, "monsterId": 16, "count": 11, "timeInterval": 0.75, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
+  {"time": 72, "monsterId": 16, "count": 13, "timeInterval": 0.75, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
   {"time": 75, "monsterId": 9,  "count": 22, "timeInterval": 0.45, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
-  {"time": 82, "monsterId": 10, "count": 11, "timeInterval": 0.55, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
-  {"time": 88, "monsterId": 26, "count": 8,  "timeInterval": 0.7,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_4"]},
-  {"time": 93, "monsterId": 13, "count": 19, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_a"]},
-  {"time": 97, "monsterId": 26, "count": 6,  "timeInterval": 0.75, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_1", "3_8_3"]}
+  {"time": 82, "monsterId": 10, "count": 13, "timeInterval": 0.55, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_2"]},
+  {"time": 88, "monsterId": 26, "count": 9,  "timeInterval": 0.6,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_4"]},
+  {"time": 93, "monsterId": 13, "count": 22, "timeInterval": 0.3,  "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_a"]},
+  {"time": 97, "monsterId": 26, "count": 7,  "timeInterval": 0.65, "monsterLevel": 8, "monsterGrade": 0, "monsterType": 1, "path": ["3_8_1", "3_8_3"]}
 ]

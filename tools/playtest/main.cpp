@@ -33,7 +33,7 @@ const std::vector<Command> kCommands{
      playtest::runMonkey},
     {"bench", "", "Times a very busy battle, and holds the figures to their targets.",
      playtest::runBench},
-    {"campaign", "[--seed N]",
+    {"campaign", "[--seed N] [--player novice]",
      "Plays the whole game, and proves that it can be won and that it resists.",
      playtest::runCampaign},
     {"level",

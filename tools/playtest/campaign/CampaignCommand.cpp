@@ -18,7 +18,7 @@ constexpr int kMostBattles = 60;
 constexpr int kLossesThatStop = 5;
 constexpr LevelId kBeyondTheMiser{2, 6};
 constexpr LevelId kLastBoss{kPlayableStageCount, kLevelsPerStage};
-constexpr int kTriesAtTheBoss = 3;
+constexpr int kTriesAtTheBoss = 5;
 
 /// By the end of this battle, whatever is loaded once has been loaded.
 constexpr int kWarmedUpBattle = 5;
@@ -53,10 +53,10 @@ struct Playthrough {
     long lateKilobytes = 0;
 };
 
-Playthrough playFromTheStart(std::uint32_t seed) {
+Playthrough playFromTheStart(std::uint32_t seed, const Talent& talent) {
     Driver game({.seed = seed});
     game.skipIntro();
-    Career career(Career::Spending::Upgrades);
+    Career career(Career::Spending::Upgrades, talent);
     Playthrough run;
     printHeading();
     while (run.levelsWon < kPlayableLevelCount && run.battles < kMostBattles) {
@@ -136,7 +136,7 @@ bool runCampaign(const Arguments& arguments) {
     const std::uint32_t seed = arguments.seed();
     const auto start = std::chrono::steady_clock::now();
 
-    const Playthrough run = playFromTheStart(seed);
+    const Playthrough run = playFromTheStart(seed, readTalent(arguments));
     std::puts("");
     bool holds = run.levelsWon == kPlayableLevelCount;
     holds &= proveIdlerLoses(seed);

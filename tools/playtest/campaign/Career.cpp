@@ -72,7 +72,7 @@ Outcome Career::playNextBattle() {
 
     const LevelId level = chooseLevel();
     enterLevel(level, getBestDragon());
-    const Outcome outcome = playBattle({});
+    const Outcome outcome = playBattle(m_talent);
     returnToMap();
 
     ++m_attempts[level];

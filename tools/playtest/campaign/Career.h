@@ -12,7 +12,8 @@ class Career {
 public:
     enum class Spending { Upgrades, Nothing };
 
-    explicit Career(Spending spending) : m_spending(spending) {}
+    explicit Career(Spending spending, const Talent& talent = {})
+        : m_spending(spending), m_talent(talent) {}
 
     /// Claims, shops, plays one battle and comes back to the map.
     Outcome playNextBattle();
@@ -26,6 +27,7 @@ private:
     LevelId chooseLevel() const;
 
     Spending m_spending;
+    Talent m_talent;
     std::map<LevelId, int> m_attempts;
 };
 

@@ -2,20 +2,11 @@
 
 #include "tools/playtest/campaign/Eyes.h"
 #include "tools/playtest/campaign/Finger.h"
+#include "tools/playtest/campaign/Talent.h"
 
 #include <map>
 
 namespace playtest {
-
-/// How well someone plays. The defaults are those of a practised, ordinary player.
-struct Talent {
-    float reactionSeconds = 0.25f;
-    /// How far the finger typically strays, in points.
-    float waver = 13.0f;
-    /// 1 would aim exactly where a monster that keeps its course will be.
-    float lead = 0.7f;
-    bool fires = true;
-};
 
 /// Plays the field of one battle with late eyes and one finger: shoots whatever will reach the
 /// dragon first, breaks the items in the lulls, gathers pickups and casts the skill on a crowd. It

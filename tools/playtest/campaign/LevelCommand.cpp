@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kDefaultBattles = 5;
 constexpr int kFramesPerPicture = 300;
-/// Someone new to the game: slower, shakier, and inclined to aim at where a monster was.
-constexpr Talent kNovice{.reactionSeconds = 0.35f, .waver = 20.0f, .lead = 0.4f};
 
 LevelId readLevel(const std::string& name) {
     for (int index = 0; index < kPlayableLevelCount; ++index) {
@@ -30,12 +28,6 @@ DragonId readDragon(const std::string& colour) {
     throw UsageError("there is no " + colour + " dragon");
 }
 
-Talent readTalent(const std::string& name) {
-    if (name != "novice" && name != "practised")
-        throw UsageError("a player is either novice or practised");
-    return name == "novice" ? kNovice : Talent{};
-}
-
 } // namespace
 
 bool runLevel(const Arguments& arguments) {
@@ -44,7 +36,7 @@ bool runLevel(const Arguments& arguments) {
                           .heroLevel = arguments.number("--level", 1),
                           .skillLevel = arguments.number("--skill", 1),
                           .advancedLevel = arguments.number("--stars", 1)};
-    const Talent talent = readTalent(arguments.text("--player").value_or("practised"));
+    const Talent talent = readTalent(arguments);
     const int battles = arguments.number("--battles", kDefaultBattles);
     const std::optional<std::string> folder = arguments.text("--pictures");
 
