@@ -11,10 +11,10 @@
   {"time": 52, "monsterId": 16, "count": 5,  "timeInterval": 0.95, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_1"]},
   {"time": 63, "monsterId": 34, "count": 2,  "timeInterval": 3,    "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_2"]},
   {"time": 68, "monsterId": 13, "count": 34, "timeInterval": 0.25, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_c"]},
-  {"time": 70, "monsterId": 16, "count": 13, "timeInterval": 0.75, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_2"]},
+  {"time": 70, "monsterId": 16, "count": 12, "timeInterval": 0.75, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_2"]},
   {"time": 74, "monsterId": 13, "count": 27, "timeInterval": 0.3,  "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_b"]},
-  {"time": 76, "monsterId": 16, "count": 8,  "timeInterval": 0.75, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_1"]},
-  {"time": 79, "monsterId": 10, "count": 10, "timeInterval": 0.6,  "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_3"]},
+  {"time": 76, "monsterId": 16, "count": 7,  "timeInterval": 0.85, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_1"]},
+  {"time": 79, "monsterId": 10, "count": 9,  "timeInterval": 0.65, "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_3"]},
   {"time": 80, "monsterId": 13, "count": 27, "timeInterval": 0.3,  "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_a"]},
-  {"time": 84, "monsterId": 9,  "count": 25, "timeInterval": 0.3,  "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_1", "3_2_3"]}
+  {"time": 84, "monsterId": 9,  "count": 24, "timeInterval": 0.3,  "monsterLevel": 2, "monsterGrade": 0, "monsterType": 1, "path": ["3_2_1", "3_2_3"]}
 ]

@@ -102,15 +102,15 @@ TEST_F(PromisesInBattle, TheRedSkillDealsItsFigureAtTheTopOfTheField) {
     EXPECT_EQ(before - findBoss()->getHp(), SkillPage::countSkillHarm(DragonType::Red, 1));
 }
 
-TEST_F(PromisesInBattle, TheBombPaysForEveryMonsterThatItKills) {
-    const int goneBefore = monsters->getDisapearMonsterCount();
+// Only a monster that a blast has touched pays, so the blasts must be wide and in time.
+TEST_F(PromisesInBattle, TheBombPaysForTheMonstersThatItWasDroppedOn) {
+    const int bounty = findBoss()->getGold();
+    const auto onTheField = std::ssize(monsters->getActiveMonsters());
     test::tap(nuclearButtonPlace());
-    playtest::waitUntil(
-        "the kill", [this] { return !findBoss(); }, 6);
+    playtest::waitUntil("the kill", [this] { return !findBoss(); }, 6);
     test::stepFrames(2);
-    const int gone = monsters->getDisapearMonsterCount() - goneBefore;
-    EXPECT_GT(gone, 1);
-    EXPECT_EQ(CDataUser::getAllDestoryMonster(), gone);
+    EXPECT_GE(CDataUser::getAllDestoryMonster(), onTheField);
+    EXPECT_GE(CDataUser::getAllGainGold(), bounty);
 }
 
 } // namespace

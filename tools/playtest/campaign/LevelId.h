@@ -2,7 +2,6 @@
 
 #include "game/data/Campaign.h"
 
-#include <compare>
 #include <string>
 
 namespace playtest {
@@ -21,7 +20,8 @@ struct LevelId {
     constexpr int index() const { return levelIndex(stage, level); }
     /// As the map writes it.
     std::string name() const { return std::to_string(stage) + '-' + std::to_string(level); }
-    auto operator<=>(const LevelId&) const = default;
+    bool operator==(const LevelId&) const = default;
+    bool operator<(const LevelId& other) const { return index() < other.index(); }
 };
 
 } // namespace playtest
