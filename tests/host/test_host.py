@@ -1,5 +1,7 @@
 """Runs the built game as a player does: the Java host, a real window, real clicks."""
 
+import itertools
+import json
 import os
 import shutil
 import subprocess
@@ -12,6 +14,15 @@ from window_manager import ask_to_close
 
 BUILD = Path(os.environ["DRAGONWARD_ASSETS"]).parent
 PATIENCE_SECONDS = 60
+CLICK_SECONDS = 0.3
+
+# Pixels of the usual window. On the way to the first battle each has a button on one page only.
+START = (568, 545)
+TO_BATTLE = (982, 590)
+FIRST_LEVEL = (176, 310)
+# The bubbles of the tutorial.
+HINTS = ((911, 320), (1006, 490))
+BOMB = (1076, 578)
 
 
 class HostTest(unittest.TestCase):
@@ -78,6 +89,16 @@ class HostTest(unittest.TestCase):
         self.on_window(f"mousemove --window %1 {x} {y}")
         subprocess.check_call(["xdotool", "click", "1"], env=self.environment)
 
+    def click_until(self, text, *pixels):
+        """Goes on clicking the pixels in turn, as nothing says when a page is ready for it."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        for pixel in itertools.cycle(pixels):
+            if text in self.read_log():
+                return
+            self.assertLess(time.monotonic(), deadline, f"no {text} in:\n{self.read_log()}")
+            self.click(*pixel)
+            time.sleep(CLICK_SECONDS)
+
     def close_window(self):
         ask_to_close(self.environment["DISPLAY"], int(self.on_window()))
 
@@ -101,6 +122,17 @@ class HostTest(unittest.TestCase):
 
         self.close_window()
         self.assertEqual(self.finish(game), (0, []))
+
+    def test_a_new_player_clicks_through_to_a_battle_and_the_gains_are_saved(self):
+        game = self.start()
+        self.click_until("[CAnalytics::startLevel] 1_1", START, TO_BATTLE, FIRST_LEVEL)
+        self.click_until("m_iAllDestoryMonster", *HINTS, BOMB)
+        self.close_window()
+        self.assertEqual(self.finish(game), (0, []))
+
+        save = json.loads((self.data / "udata.js").read_text())
+        self.assertGreater(save["DATA_USER_GOLD_COUNT"], 0)
+        self.assertGreater(save["DATA_USER_ALL_DESTORY_MONSTER"], 0)
 
     def test_minimising_is_the_background_where_the_game_can_still_be_closed(self):
         game = self.start()
