@@ -7,6 +7,7 @@ view), `_front` (with spare faces) and `_curled` (a sleeping body).
 from dataclasses import dataclass
 
 from art import document, kit
+from dragons import trimmings
 
 SHOWN = kit.Part(show=True)
 HIDDEN = kit.Part(show=False)
@@ -66,3 +67,11 @@ def face(eyes="open", mouth="open"):
         f"eyes-{eyes}": SHOWN,
         f"mouth-{mouth}": SHOWN,
     }
+
+
+def sleeper(dragon, x, y, scale, mirrored=False):
+    """Returns markup for a dragon curled up asleep on (x, y)."""
+    asleep = face("shut", "shut") if dragon is CINDER else {"eyes-open": HIDDEN, "eyes-shut": SHOWN}
+    figure = kit.embed(dragon.rig("curled").pose(), -120, -170)
+    figure += stand(dragon.head(asleep), 62, -34, 0.8, turn=12)
+    return place(trimmings.shadow(0, -12, 120) + figure, x, y, scale, mirrored=mirrored)

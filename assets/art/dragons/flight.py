@@ -4,7 +4,10 @@ import functools
 import math
 
 from art import kit
-from dragons.cast import BRIAR, CINDER, RIME, UMBRA, pair
+from dragons.cast import BRIAR, CINDER, RIME, UMBRA, pair, place
+from interface import paint
+
+WIDTH, HEIGHT = 196, 130
 
 # Dragon, frames, how far the span shrinks, degrees of wing sweep, degrees of tail swing.
 WINGBEATS = (
@@ -20,7 +23,7 @@ def _fly(dragon, fold, sweep, swing, time):
     stroke = time + 0.05 * kit.wave(time)
     folded = (1 - math.cos(math.tau * stroke)) / 2
     heave = kit.wave(stroke, 0.15)
-    return dragon.rig("flying").pose(
+    figure = dragon.rig("flying").pose(
         pair(
             "wing",
             turn=sweep * kit.wave(stroke) - 8 * folded,
@@ -30,6 +33,7 @@ def _fly(dragon, fold, sweep, swing, time):
         body=kit.Part(scale=(1 + 0.035 * heave, 1 - 0.02 * heave)),
         tail=kit.Part(turn=swing * kit.wave(time, -0.15), move=(0, -3)),
     )
+    return kit.svg(WIDTH, HEIGHT, paint.haloed(place(kit.embed(figure, 0, 0), 3, 2, 0.97)))
 
 
 for _dragon, _frames, *_beat in WINGBEATS:

@@ -25,15 +25,15 @@ def _heap(names, x, y, rows, side):
 def _revival():
     return kit.svg(
         380,
-        200,
-        paint.glow(190, 44, 44, "#ffb02e"),
-        trimmings.shadow(190, 140, 80),
-        stand(defeat.flattened(face("dazed", "sad")), 190, 149, 0.66),
-        defeat.circling_stars(190, 72, 0.15),
-        stand(kit.source("dragons/phoenix_feather.svg"), 160, 50, 0.56, turn=44),
-        paint.sparkles((150, 20, 7), (236, 34, 6), (224, 10, 4)),
-        kit.text("Your dragon has fallen!", 190, 160, 25, **lines.CRIMSON),
-        kit.text("Revive with full life?", 190, 185, 22, **lines.BROWN),
+        244,
+        paint.glow(190, 58, 44, "#ffb02e"),
+        trimmings.shadow(190, 158, 88),
+        stand(defeat.flattened(face("dazed", "sad")), 190, 168, 0.72),
+        defeat.circling_stars(190, 85, 0.15),
+        stand(kit.source("dragons/phoenix_feather.svg"), 160, 62, 0.56, turn=44),
+        paint.sparkles((150, 32, 7), (236, 46, 6), (224, 22, 4)),
+        kit.text("Your dragon has fallen!", 190, 190, 32, **lines.CRIMSON),
+        kit.text("Revive with full life?", 190, 224, 28, **lines.BROWN),
     )
 
 

@@ -57,26 +57,21 @@ def _flurry(time, near):
 
 
 def _rime(time):
-    """Turns once on her toes: front, side, back, other side."""
-    facing, side = math.cos(math.tau * time), math.sin(math.tau * time)
-    span = 0.35 + 0.62 * abs(facing)
-    from_behind = facing < -0.5
+    """Skips from foot to foot, and looks the way she leans."""
+    side = kit.wave(time)
     parts = {
         **face("happy"),
-        **pair("wing", turn=-6, scale=(span, 1)),
-        **pair("arm", turn=-55 - 35 * abs(side)),
-        **pair("leg", turn=14 * abs(side), move=(-7 * abs(side), 0)),
-        "dragon": kit.Part(turn=4 * side, scale=0.97),
-        "tail": kit.Part(scale=(math.cos(math.tau * time + 1), 1)),
-        "belly": kit.Part(show=not from_behind, move=(26 * side * (1.2 - facing / 2), 0)),
-        "spine": kit.Part(show=from_behind, move=(-20 * side, 0)),
+        **pair("wing", turn=-6 * abs(side), scale=(0.97 - 0.25 * abs(side), 1)),
+        **pair("arm", turn=-55 - 45 * abs(side)),
+        **pair("leg", turn=14 * abs(side), move=(-5 * abs(side), 0)),
+        "dragon": kit.Part(turn=5 * side, scale=0.97),
+        "head": kit.Part(turn=10 * side),
+        "tail": kit.Part(turn=10 * side),
     }
-    if from_behind:
-        parts |= {"face": HIDDEN, "nape": kit.Part(show=True, move=(-20 * side, 0))}
-    elif facing < 0.9:
+    if abs(side) > 0.9:
         turned = kit.Part(show=True, scale=(math.copysign(1, side), 1))
         parts |= {"head": HIDDEN, "head-turned": turned}
-    return _scene(RIME, parts, _flurry(time, False), _flurry(time, True), 6 + 8 * abs(side))
+    return _scene(RIME, parts, _flurry(time, False), _flurry(time, True), 2 + 10 * abs(side))
 
 
 def _falling_leaves(time):

@@ -11,6 +11,7 @@ FADED_ENDS = (
     '<stop offset=".8" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
     '<mask id="band"><rect x="-190" y="-36" width="380" height="72" fill="url(#ends)"/></mask>'
 )
+BAND_ZOOM = 1.75
 STREAK = "M-1 0Q-.7 -1 1 0Q-.7 1 -1 0Z"
 
 for blank, sheet in (("effect_blank", "effect"), ("effect_blank1", "effect1")):
@@ -23,7 +24,7 @@ def shadow():
     return place(glow(32, NIGHT, 0.55), scale=(1, 0.375))
 
 
-@reel("effect_text_bg", 12, "effect", (380, 72))
+@reel("effect_text_bg", 12, "effect", (666, 126))
 def name_band(t):
     """A dark band of speed lines that snaps open, streams and closes."""
     opening = burst(t * 4 - 0.2) * fade(t, 0.76, 0.98)
@@ -40,4 +41,5 @@ def name_band(t):
         place(sparkle(5.5, GOLD), (side * mix(150, -150, t), side * 28 * opening))
         for side in (-1, 1)
     ]
-    return [FADED_ENDS, f'<g mask="url(#band)">{place(band, scale=(1, opening))}</g>', *glints]
+    masked = f'<g mask="url(#band)">{place(band, scale=(1, opening))}</g>'
+    return place([FADED_ENDS, masked, *glints], scale=BAND_ZOOM)

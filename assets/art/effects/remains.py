@@ -21,9 +21,8 @@ from effects.shapes import (
 )
 
 PUDDLE = (
-    "M-25 -3C-29 -9 -19 -12 -13 -9C-9 -8 -9 -14 -1 -14C7 -14 5 -9 11 -10C20 -13 27 -8 22 -3"
-    "C20 0 28 1 26 6C24 10 17 7 13 9C9 15 0 14 -3 11C-6 8 -10 12 -17 11C-25 10 -25 5 -21 2"
-    "C-19 0 -23 -1 -25 -3Z"
+    "M-22 0C-24 -6 -14 -9 -8 -7C-2 -11 10 -10 12 -6C22 -7 26 0 19 3C20 9 8 10 3 7"
+    "C-3 11 -15 9 -14 5C-19 5 -21 3 -22 0Z"
 )
 SPLASH = (
     "M-13 2Q-13 -6 -19 -13C-22 -19 -15 -20 -13 -15Q-8 -5 -5 -9Q-3 -13 -4 -19C-4 -25 4 -25 3 -19"
@@ -48,10 +47,11 @@ def vanishing_puff(t):
 
 @reel("effect_blood", 8, "effect", (68, 48), origin=(34, 29))
 def goo(t):
-    """Goo that splashes up and settles into a puddle."""
+    """Goo that splashes up and settles into a stain, too faint to be taken for a monster."""
     puddle = [
-        f'<path class="cel" fill="{GOO.body}" d="{PUDDLE}"/>',
-        line("M-17 -4Q-14 -6 -10 -4M-3 -9Q0 -10 2 -8", GOO.core, 1.6),
+        filled(PUDDLE, GOO.dark),
+        place(filled(PUDDLE, GOO.body), (0, 1), scale=(0.9, 0.78)),
+        line("M-16 -2Q-14 -4 -10 -3M-2 -5Q1 -6 5 -5", GOO.light, 1.6),
         place(bubble(3.2 * clamp(t * 2 - 0.8), GOO), (8, 1)),
         place(bubble(2 * clamp(t * 2 - 0.9), GOO), (-8, 4)),
     ]
@@ -60,10 +60,10 @@ def goo(t):
     drops = []
     for x, y in ((-28, -11), (28, -9), (-25, 13), (20, 13), (11, -15)):
         at = (x * burst(t), y * t - 13 * swell(t * 1.2))
-        landed = place(filled(circle(2.4), GOO.body, GOO.edge), at, scale=(1.2, 0.75))
+        landed = place(filled(circle(2.4), GOO.dark), at, scale=(1.2, 0.7), opacity=0.6)
         drops.append(place(droplet(2.3, GOO), at, math.copysign(200 * t, x)) if t < 0.8 else landed)
     return [
-        place(puddle, scale=0.3 + 0.7 * burst(t)),
+        place(puddle, scale=0.3 + 0.7 * burst(t), opacity=1 - 0.4 * t),
         place(splash, scale=(0.6 + t, leap)) if leap > 0.2 else "",
         *drops,
     ]

@@ -6,14 +6,14 @@ from .lines import BROWN, CREAM, CRIMSON, FIRE, GOLD, ICE, LEAF, ON_GREEN, ON_RE
 from .lines import STORM, paragraph
 from .materials import INK, drop_shadow, parchment, ribbon
 from .paint import box, cel, disc, fill, frame, group, icon, inked, mirrored, moved
-from .paint import polar, polygon, scatter, sparkles, stroke
+from .paint import polar, polygon, rays, scatter, sparkles, stroke
 
 CRY_SIZE = 43
+CRY_ZOOM = 1.75
 WHITE_HOT = {"fill": ("#ffffff", "#ffe9a0", "#ff8a24"), "outline": "#4f1408"}
 TONGUE = "M-9 6Q-13-6-5-12Q-4-7-1-7Q-3-16 5-23Q4-14 9-8Q13 0 8 6Z"
 ICICLE = "M-7 0H7L0 18Z"
 DRIP = "M-5 0H5Q2 3 2.5 7A3.4 3.4 0 1 1-2.5 7Q-2 3-5 0Z"
-SPARK = "M3-14L-6 2H-1L-4 14L7-4H1Z"
 
 # Name: words, style, ornament, its tones, the height of its row, the icon either side.
 CRIES = {
@@ -21,7 +21,7 @@ CRIES = {
     "share_267": ("Inferno!", FIRE, TONGUE, ("#f5402a", "#ffd23c"), 21, "fire_essence"),
     "share_268": ("Blizzard!", ICE, ICICLE, ("#6fc8fa", "#ffffff"), 43, "ice_essence"),
     "share_269": ("Venom Mist!", LEAF, DRIP, ("#4cb83a", "#b4f04a"), 46, "mist_essence"),
-    "share_270": ("Thunderstorm!", STORM, SPARK, ("#ffffff", "#e0b8ff"), 15, "storm_essence"),
+    "share_270": ("Thunderstorm!", STORM, None, None, 0, "storm_essence"),
 }
 
 # Name: width, height, words, size, colour.
@@ -45,8 +45,9 @@ STORY = (
 )
 
 
-def cry(width, _height, words, style, ornament, tones, row, emblem):
+def cry(frame_width, _height, words, style, ornament, tones, row, emblem):
     """Draws the name of a skill as it is unleashed."""
+    width = frame_width / CRY_ZOOM
     span = min(width - 84, kit.text_width(words, CRY_SIZE, 1.2) + 8)
     count, left = int(span / 19), (width - span) / 2 + 12
     ornaments = (
@@ -61,7 +62,8 @@ def cry(width, _height, words, style, ornament, tones, row, emblem):
     emblems = (
         icon(emblem, width / 2 + side * (span / 2 + 21), 31, 40, side * 10) for side in (-1, 1)
     )
-    return group(*ornaments, *emblems, kit.text(words, width / 2, 28, CRY_SIZE, fit=span, **style))
+    name = kit.text(words, width / 2, 28, CRY_SIZE, fit=span, **style)
+    return moved(0, 0, *ornaments, *emblems, name, scale=CRY_ZOOM)
 
 
 def count(width, height, words, size, color):
@@ -154,13 +156,17 @@ def bonus(_width, _height):
     return cloth + moved(27.5, 27.5, kit.text("Bonus", 0, 0, 17, line=1.4, **ON_RED), turn=-45)
 
 
-def success(width, _height):
+def success(width, height):
     """Draws the heading of a completed purchase."""
-    stars = icon("star", 22, 28, 28, -15) + icon("star", width - 22, 28, 28, 15)
-    return (
-        stars
-        + kit.text("Success!", width / 2, 27, 44, **GOLD)
-        + sparkles((44, 10, 8), (218, 45, 7), (196, 10, 6))
+    x, y = width / 2, height / 2
+    light = group(rays(0, 0, x, "#ffb81f", count=18), transform=f"translate({x} {y}) scale(1 .34)")
+    stars = (icon("star", x + side * 128, y - 8, 52, side * 15) for side in (-1, 1))
+    return group(
+        light,
+        ribbon(x, y + 4, width - 16, 84, "#4cb02c"),
+        *stars,
+        kit.text("Success!", x, y - 6, 48, **GOLD),
+        sparkles((x - 92, y - 38, 10), (x + 96, y + 22, 9), (x + 70, y - 40, 7)),
     )
 
 
@@ -182,8 +188,9 @@ def swipe(width, _height):
     return mirrored(width, curl, fill(disc(35, 18, 2.5), palette.RED)) + words
 
 
-def story_scroll(width, height):
-    """Draws the opening words on a scroll."""
+def story_scroll(_width, _height):
+    """Draws the opening words on a scroll, at the left of a frame that stands right of centre."""
+    width, height = 680, 200
     sheet = "M30 20Q180 10 340 18T650 18V180Q500 190 340 182T30 182Z"
     pole = box(15, 8, 14, height - 16, 6)
     roll = inked(
@@ -194,7 +201,7 @@ def story_scroll(width, height):
     )
     knobs = cel(disc(22, 11, 8.5), palette.GOLD) + cel(disc(22, height - 11, 8.5), palette.GOLD)
     *opening, call = STORY.split("|")
-    return group(
+    scroll = group(
         drop_shadow(sheet, 4),
         stroke(sheet, "#5a3218", 4),
         parchment(sheet, width, height),
@@ -203,10 +210,11 @@ def story_scroll(width, height):
         kit.text(call, width / 2, 120, 31, **CRIMSON),
         kit.text("Tap to begin", width / 2, 159, 20, **SOFT_BROWN),
     )
+    return moved(20, 4, scroll, scale=0.94)
 
 
 for name, look in CRIES.items():
-    frame(name, "share", 340, 60, cry, *look)
+    frame(name, "share", 596, 106, cry, *look)
 for name, (width, height, *look) in COUNTDOWN.items():
     frame(name, "share", width, height, count, *look)
 for name, look in PENNANTS.items():
@@ -215,8 +223,8 @@ frame("share_059", "share", 170, 28, tap_below)
 frame("share_113", "share", 320, 64, victory)
 frame("share_114", "share", 260, 60, try_again)
 frame("share_116", "share", 280, 170, defeat_stamp)
-frame("share_155", "share", 260, 56, success)
+frame("share_155", "share", 380, 130, success)
 frame("share_162", "share", 90, 86, bonus)
 frame("share_266", "share", 400, 36, swipe)
 frame("achievement_done", "achievement", 120, 84, done_seal)
-frame("storybackground_01", "storybackground", 680, 200, story_scroll)
+frame("storybackground_01", "storybackground", 940, 200, story_scroll)

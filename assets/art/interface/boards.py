@@ -137,6 +137,12 @@ def stat_panel(width, height, dark, light, watermark):
     return fill(panel, (light, dark)) + inside + sunken(panel, "#000", 14) + trim(panel, 2.5)
 
 
+def scroll_hint(x, y):
+    """Draws arrows up and down, as a list that fills its board exactly hides that it goes on."""
+    arrows = "M-7-22L0-31L7-22M-7-36L0-45L7-36M-7 22L0 31L7 22M-7 36L0 45L7 36M0-6V6"
+    return moved(x, y, stroke(arrows, materials.INK, 7), stroke(arrows, palette.GOLD, 3.4))
+
+
 def achievements_half(width, height):
     """Draws the left half of the achievements board. Its right edge is plain."""
     panel = box(9, 9, width + 60, height - 18, 20)
@@ -152,6 +158,7 @@ def achievements_half(width, height):
         + sunken(panel, "#000", 24)
         + trim(panel, 10)
         + plates
+        + scroll_hint(29, height / 2)
     )
 
 

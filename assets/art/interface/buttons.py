@@ -16,7 +16,7 @@ GREEN = "#56b82c"
 VIOLET = "#8e52dc"
 CRIMSON = "#d42a32"
 BATTLE_FACE = (25, 14, 150, 50, 15)
-JEWELLED_RIM = (8, 8, 244, 77, 28)
+JEWELLED_RIM = (8, 16, 244, 61, 26)
 
 
 def large(width, height, pressed):
@@ -84,14 +84,14 @@ def battle_gleam(time):
 
 def jewelled(width, height):
     """Draws the big gold button of the defeat board."""
-    button = moved(2, 2, slab(width - 4, height - 4, "#ffb81f", radius=31, rim=9, tones=GOLD))
+    button = moved(2, 10, slab(width - 4, height - 20, "#ffb81f", radius=29, rim=8, tones=GOLD))
     jewels = (
         stud(11, 46, 7, palette.RED),
-        stud(50, 9, 4, palette.BLUE),
-        stud(50, 84, 4, palette.BLUE),
+        stud(50, 17, 4, palette.BLUE),
+        stud(50, 76, 4, palette.BLUE),
     )
     return button + mirrored(
-        width, *jewels, stud(130, 9, 5, palette.RED), stud(130, 84, 5, palette.RED)
+        width, *jewels, stud(130, 17, 4, palette.RED), stud(130, 76, 4, palette.RED)
     )
 
 
@@ -127,8 +127,8 @@ def plank(width, height):
 
 
 def page_tab(width, height, selected):
-    """Draws a tab that stands on a panel or over the shop's cards."""
-    shape = f"M4 {height - 3}V22Q4 5 21 5H{width - 21}Q{width - 4} 5 {width - 4} 22V{height - 3}Z"
+    """Draws a tab that stands over a panel or over the shop's cards."""
+    shape = box(8, 7, width - 16, height - 14, 15)
     if selected:
         return parchment(shape, width, height, edge=8) + trim(shape, 3.5, palette.GOLD)
     return (

@@ -14,8 +14,6 @@ HURT_COLOR = (200, 10, 24)
 BARS = (
     ("share_091", "share", 56, 8, None),
     ("share_092", "share", 56, 8, ("#ff8a70", "#f0302a", "#c4182a")),
-    ("share_104", "share", 160, 12, None),
-    ("share_105", "share", 160, 12, ("#d0ff7a", "#6fdc2e", "#38a826")),
     ("achievement_chegnjiu2", "achievement", 200, 26, None),
     ("achievement_chengjiu1", "achievement", 200, 26, ("#7fd648", "#3c9e2c", "#26782a")),
 )
@@ -28,6 +26,11 @@ def bar(width, height, tones):
     return fill(box(0, 0, width, height, height * 0.4), "#24101a") + fill(
         inside, tones or ("#2e1a1c", "#5a3c34")
     )
+
+
+def life_bar(width, height, tones):
+    """Draws the dragon's own bar, in a rim that sets it off from any field."""
+    return bar(width, height, tones) + trim(box(2.5, 2.5, width - 5, height - 5, 7), 2)
 
 
 def medallion(_width, _height):
@@ -57,8 +60,8 @@ def plaque(x, y, width, height, tones=("#2e1810", "#55301c")):
 
 def progress_rail(width, _height):
     """Draws the rail from the first wave to the last."""
-    rail = box(7, 6.5, width - 18, 6, 3)
-    notches = "".join(f"M{8 + index * 50.5} 7.5v4" for index in (1, 2, 3))
+    rail = box(7, 4.5, width - 18, 9, 4.5)
+    notches = "".join(f"M{8 + index * 50.5} 5.5v7" for index in (1, 2, 3))
     flag = cel("M4 2Q10 0 13 3T21 4L18 7L20 11Q14 12 12 10T4 9Z", palette.RED, data_line=1)
     return group(
         inked(rail, ("#ffdf94", "#b8742c"), INK, 1.6),
@@ -87,6 +90,8 @@ def hurt_glow(width=240, height=200):
 
 for name, sheet, width, height, tones in BARS:
     frame(name, sheet, width, height, bar, tones, trim=False)
+frame("share_104", "share", 164, 22, life_bar, None, trim=False)
+frame("share_105", "share", 164, 22, life_bar, ("#ff9a8a", "#f0302a", "#b4142a"), trim=False)
 frame("share_015", "share", 76, 76, medallion)
 frame("share_016", "share", 210, 66, purse)
 frame("share_151", "share", 220, 18, progress_rail)

@@ -21,10 +21,18 @@ def tuft(x, y):
     return moved(x, y, cel("M-7 0L-10-9L-3-4L0-13L3-4L10-8L7 0Z", palette.GREEN, data_line=1.2))
 
 
+def war_flag(x, y):
+    """Draws the monsters' flag, planted at (x, y)."""
+    cloth = cel("M1-34Q12-38 22-34T42-34L36-24L43-13Q32-9 22-13T1-13Z", "#7a3cb4", data_line=1.6)
+    pole = stroke("M0 0V-34", STONE_INK, 6) + stroke("M0 0V-34", palette.BONE, 2.6)
+    return moved(x, y, cloth, icon("skull", 19, -23, 22), pole)
+
+
 def cairn(_width, _height):
-    """Draws the marker of a level that is not yet won."""
+    """Draws the marker of a level that is not yet won, and so may be the next to play."""
     return group(
         ground_shadow(68, 96, 62),
+        war_flag(58, 38),
         rock("M40 52Q38 36 52 33H82Q97 36 95 52Z", "#b3adb8"),
         rock("M24 78Q18 54 36 47Q68 41 98 47Q116 54 110 78Z", "#a09cb0"),
         rock("M14 92Q12 76 30 75Q50 76 52 96Q30 102 14 92Z", "#948fa6"),
@@ -33,7 +41,6 @@ def cairn(_width, _height):
         cel("M22 60Q22 48 38 45Q44 49 36 52Q34 58 28 56Q27 63 22 60Z", palette.GREEN, data_line=1),
         stroke("M62 86L67 91L64 97M104 82L108 88", STONE_INK, 1.2, opacity=0.6),
         plaque(32, 51, 70, 28),
-        icon("padlock", 67, 22, 42),
         tuft(20, 99),
         tuft(108, 101),
     )

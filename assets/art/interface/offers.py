@@ -25,11 +25,16 @@ from .paint import rays, scatter, silhouette, stroke
 CONFETTI = (palette.RED, palette.GOLD, palette.BLUE, palette.GREEN, palette.PINK, palette.PURPLE)
 GIFT_GOODS = (("diamond", "50 diamonds"), ("coin", "50000 gold"), ("bomb", "5 bombs"))
 
-# The columns of the gifts board: x, drawing, words.
+# The columns of the gifts board: x, width, drawing, words.
 GIFT_COLUMNS = (
-    (202, treasure.big_gift, "50 diamonds,|50000 gold, 5 bombs"),
-    (432, lambda: treasure.essence_pouch(*treasure.ESSENCE_POUCHES["ui_523"]), "15 Fire Essence"),
-    (647, lambda: treasure.hoard("diamond"), "180 diamonds"),
+    (202, 224, treasure.big_gift, "50 diamonds,|50000 gold, 5 bombs"),
+    (
+        432,
+        208,
+        lambda: treasure.essence_pouch(*treasure.ESSENCE_POUCHES["ui_523"]),
+        "15 Fire Essence",
+    ),
+    (647, 194, lambda: treasure.hoard("diamond"), "180 diamonds"),
 )
 
 
@@ -139,14 +144,14 @@ def prize_board(width, height):
 def gifts_board(width, height):
     """Draws the three free gifts side by side."""
     columns = []
-    for x, goods, words in GIFT_COLUMNS:
-        niche = box(x - 102, 104, 204, 336, 16)
+    for x, span, goods, words in GIFT_COLUMNS:
+        niche = box(x - span / 2, 104, span, 336, 16)
         columns += [
             inked(niche, ("#e6c384", "#f0d8a2"), "#b9853f", 1.2),
             sunken(niche, "#a86a28", 8),
         ]
         columns += [shining(x, 204, 100), moved(x, 268, goods(), scale=1.05)]
-        columns.append(paragraph(x, 326, words, 24, fit=192))
+        columns.append(paragraph(x, 326, words, 24, fit=span - 16))
     return (
         moved(14, 12, board(width - 28, height - 14))
         + group(*columns)

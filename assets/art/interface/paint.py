@@ -125,6 +125,15 @@ def silhouette(color, *markup):
     return filtered(flood, *markup)
 
 
+def haloed(markup):
+    """Gives markup a pale edge, which keeps it clear of a ground of its own colour."""
+    edge = (
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="1.4"/>'
+        '<feColorMatrix values="0 0 0 0 1 0 0 0 0 .98 0 0 0 0 .86 0 0 0 7 -.3"/>'
+    )
+    return filtered(edge, markup) + markup
+
+
 def icon(name, x, y, width, turn=0):
     """Centres a drawing from icons/ on (x, y), keeping its outline readable at any size."""
     name = SIMPLER_ICONS.get(name, name) if width < SMALL_ICON else name

@@ -4,7 +4,7 @@ from art import kit
 
 from .lines import BROWN, CREAM, CRIMSON, DIM, FIRE, GOLD, ICE, LEAF, ON_DARK, ON_GREEN, ON_RED
 from .lines import SOFT_BROWN, STORM, label, paragraph
-from .paint import frame
+from .paint import frame, icon
 
 # The bright picture of a tab is numbered one after the dim one: (dim, words).
 MAIN_TABS = (
@@ -26,11 +26,10 @@ PAGE_TABS = (
 # By sheet: name, width, height, then the arguments of `label`.
 LABELS = {
     "share": (
-        ("share_039", 88, 28, "to unlock", 20, CREAM),
         ("share_053", 110, 30, "Gold", 26, GOLD),
         ("share_066", 88, 32, "Music", 30, BROWN),
         ("share_067", 88, 32, "Sound", 30, BROWN),
-        ("share_068", 140, 40, "Reset", 30, CREAM),
+        ("share_068", 140, 40, "Reset Game", 27, CREAM),
         ("share_078", 132, 28, "Total stars", 21, BROWN, "start"),
         ("share_080", 132, 28, "Gold earned", 21, BROWN, "start"),
         ("share_082", 132, 28, "Monsters slain", 21, BROWN, "start"),
@@ -40,11 +39,8 @@ LABELS = {
         ("share_133", 140, 40, "OK", 32, CREAM),
         ("share_137", 320, 36, "Pay with diamonds:", 25, SOFT_BROWN),
         ("share_142", 80, 32, " gold", 28, BROWN, "start"),
-        ("share_143", 380, 60, "Restart this level?", 38, BROWN),
-        ("share_144", 380, 60, "Quit the game?", 38, BROWN),
         ("share_145", 124, 32, "You need ", 28, BROWN, "end"),
         ("share_146", 340, 48, "Not enough gold!", 38, GOLD),
-        ("share_147", 300, 48, "Resetting...", 38, BROWN),
         ("share_250", 150, 44, "To Battle!", 28, ON_RED),
         ("share_265", 140, 44, "Start", 36, CREAM),
         ("share_271", 110, 32, "Claim", 26, ON_GREEN),
@@ -98,15 +94,13 @@ ACHIEVEMENTS = {
     9: "Venom Master",
 }
 
-# Name, sheet, width, height, lines, size.
-PARAGRAPHS = (
-    ("share_134", "share", 380, 110, "Leave this battle and|return to the map?", 36),
-    ("share_158", "share", 380, 100, "Every shot costs gold.|Visit the shop for more?", 30),
-    ("share_171", "share", 204, 80, "Smash every object|to win the cup.|Tap here to go on.", 20),
-    ("share_174", "share", 204, 80, "Touch and hold the|field to shoot.|Shots cost gold.", 20),
-    ("share_301", "share", 204, 80, "Glowing monsters|can drop pickups.|Shoot them!", 20),
-    ("ui_629", "newUI", 204, 80, "The bomb button|wipes out every|monster on the field.", 20),
-    ("ui_630", "newUI", 204, 80, "A pickup!|Tap it to collect it.", 23),
+# The tutorial's bubbles: name, sheet and lesson.
+HINTS = (
+    ("share_171", "share", "Smash every object|to win the cup."),
+    ("share_174", "share", "Touch and hold the|field to shoot."),
+    ("share_301", "share", "Glowing monsters|can drop pickups."),
+    ("ui_629", "newUI", "The bomb wipes out|every monster."),
+    ("ui_630", "newUI", "A pickup! Tap it|to collect it."),
 )
 
 PACKS = {
@@ -130,8 +124,8 @@ DRAGONS = {
 SKILL_TEXTS = {
     1: (
         (3, 33, "Scorches every monster in reach"),
-        (3, 69, "with a torrent of flame that"),
-        (3, 105, "deals"),
+        (3, 69, "with a ring of flame that"),
+        (3, 105, "does"),
         (116, 105, "damage"),
     ),
     2: (
@@ -160,6 +154,12 @@ def centred(width, height, words, size, style=BROWN):
     return paragraph(width / 2, height / 2 - 1, words, size, style, fit=width)
 
 
+def hint(width, _height, lesson):
+    """Sets a lesson over the way out of it: the battle waits until the bubble is touched."""
+    way_out = kit.text("Tap here to go on", width / 2, 68, 18, **CRIMSON)
+    return paragraph(width / 2, 28, lesson, 21, fit=width) + way_out
+
+
 def skill_text(width, _height, runs):
     """Sets a skill's description around the gaps for its numbers."""
     return "".join(
@@ -181,11 +181,10 @@ def pack_text(width, _height, contents):
     return paragraph(width / 2, 27, contents, 22, fit=width) + offer
 
 
-def reset_warning(width, _height):
-    """Asks before a reset, and says what it costs."""
-    details = "Levels, gold, diamonds and|upgrades are lost.|Unlocked dragons are kept."
-    question = kit.text("Reset all progress?", width / 2, 24, 38, **CRIMSON)
-    return question + paragraph(width / 2, 102, details, 24)
+def locked(width, height):
+    """Marks what a level asks for, and a dragon's price, which begins close to its right."""
+    padlock = icon("padlock", 16, height / 2, 30)
+    return padlock + kit.text("Locked", 32, height / 2, 22, anchor="start", **GOLD)
 
 
 for number, words in MAIN_TABS:
@@ -199,8 +198,8 @@ for sheet, rows in LABELS.items():
         frame(name, sheet, width, height, label, *arguments)
 for number, words in ACHIEVEMENTS.items():
     frame(f"achievement_rey{number}0", "achievement", 280, 36, label, words, 29, GOLD)
-for name, sheet, width, height, words, size in PARAGRAPHS:
-    frame(name, sheet, width, height, centred, words, size)
+for name, sheet, lesson in HINTS:
+    frame(name, sheet, 204, 84, hint, lesson)
 for name, contents in PACKS.items():
     frame(name, "prize", 270, 84, pack_text, contents)
 for number, (dragon, style, skill, essence, origin) in DRAGONS.items():
@@ -209,6 +208,6 @@ for number, (dragon, style, skill, essence, origin) in DRAGONS.items():
     frame(f"ui_{number}03", "newUI", 340, 130, skill_text, SKILL_TEXTS[number])
     frame(f"ui_{number}04", "newUI", 140, 30, label, f"{essence} Essence", 24, style)
     frame(f"ui_{number}07", "newUI", 340, 130, advance_text, dragon, origin)
+frame("share_039", "share", 128, 36, locked)
 frame("share_054", "share", 110, 44, centred, "Free|Diamonds", 18, CREAM)
-frame("share_136", "share", 380, 150, reset_warning)
 frame("share_157", "share", 240, 36, lambda *_: kit.text("You received:", 105, 17, 30, **BROWN))

@@ -33,6 +33,7 @@ from props.brush import (
 
 QUARTER = (748, 322)
 OUTSKIRT_EDGES = (590, 640, 690)
+THICKET_EDGE = 638
 WHOLE_QUARTER = "M0 0H748V322H0Z"
 
 
@@ -229,6 +230,30 @@ def outskirts(color, lobe, bulge):
             scallop(edge + 90 + dice.uniform(-20, 20), y, 90, lobe * 0.9, 22, bulge) for y in rows
         ]
         markup += flat(color, *banks, f"M{edge + 90} 0H748V322H{edge + 90}Z", opacity=0.2)
+    return markup
+
+
+def thicket(colors, size, lobes, bulge):
+    """Paints the wall of treetops, coral or boulders from which the side roads come.
+
+    A quarter is mirrored both ways, so they are seen from straight above and lit from the field.
+    """
+    dice = chance(colors)
+    markup = ""
+    for rank, x in enumerate(range(THICKET_EDGE + size, QUARTER[0] + size, size)):
+        rows = round(QUARTER[1] / size / 1.3)
+        for row in dice.sample(range(rows + 1), rows + 1):
+            at = x + dice.uniform(-0.3, 0.3) * size, (row + rank % 2 / 2) * QUARTER[1] / rows
+            radius = size * dice.uniform(0.8, 1.05)
+            color = dark(dice.choice(colors), min(1, rank * 0.22))
+            crown = scallop(*at, radius, radius, lobes, bulge)
+            markup += soft(4, stroke(SHADOW_COLOR, 10, crown, opacity=0.3))
+            markup += lined(dark(color, 0.6), crown)
+            for share, tone in ((0.78, color), (0.42, pale(color, 0.35))):
+                top = radius * share
+                markup += flat(
+                    tone, scallop(at[0] - (radius - top) * 0.45, at[1], top, top, lobes, bulge)
+                )
     return markup
 
 

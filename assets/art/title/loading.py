@@ -4,17 +4,8 @@ import random
 
 from art import kit
 from dragons import trimmings
-from dragons.cast import BRIAR, CINDER, HIDDEN, RIME, SHOWN, UMBRA, face, place, stand
+from dragons.cast import BRIAR, CINDER, RIME, UMBRA, place, sleeper, stand
 from interface import paint
-
-ASLEEP = {"eyes-open": HIDDEN, "eyes-shut": SHOWN}
-
-
-def _sleeper(dragon, x, y, scale, mirrored=False):
-    head = dragon.head(face("shut", "shut") if dragon is CINDER else ASLEEP)
-    figure = kit.embed(dragon.rig("curled").pose(), -120, -170)
-    figure += stand(head, 62, -34, 0.8, turn=12)
-    return place(trimmings.shadow(0, -12, 120) + figure, x, y, scale, mirrored=mirrored)
 
 
 def _sleepers():
@@ -23,13 +14,13 @@ def _sleepers():
         560,
         360,
         paint.glow(280, 180, 178, "#ffd66a", 0.9),
-        _sleeper(BRIAR, 140, 196, 0.95),
-        _sleeper(UMBRA, 420, 200, 1, mirrored=True),
+        sleeper(BRIAR, 140, 196, 0.95),
+        sleeper(UMBRA, 420, 200, 1, mirrored=True),
         paint.glow(280, 206, 110, "#fff3b0"),
         stand(kit.source("dragons/egg.svg"), 280, 268, 1.05),
         stand(kit.source("dragons/nest.svg"), 280, 288, 0.72),
-        _sleeper(CINDER, 112, 312, 0.95),
-        _sleeper(RIME, 448, 312, 0.95, mirrored=True),
+        sleeper(CINDER, 112, 312, 0.95),
+        sleeper(RIME, 448, 312, 0.95, mirrored=True),
         *(place(trimmings.SPARKLE, *at) for at in sparkles),
         kit.text("Loading...", 280, 328, 40, fill=("#fffbe0", "#ffd04d")),
     )

@@ -7,10 +7,12 @@ from art import kit, palette
 from dragons import trimmings
 from dragons.cast import place, stand
 from interface import paint
+from title.terrace import terrace
 
 WIDTH, HEIGHT = 1494, 640
 SUN = (1064, 365)  # The menus spin their rays about this point.
 HORIZON = 392
+ROOST = (WIDTH / 2, 420)  # Under the feet of the carousel's dragons.
 DAWN = ("#3468b8", "#6f92d8", "#d9a8cc", "#ffc49a", "#ffe9a8")
 
 CLOUD = (
@@ -183,7 +185,7 @@ def _wooded_hill(chance, top, shore_x, foot, color, tree_size):
 
 
 def _meadow(chance):
-    ground = "M0 500Q240 470 470 492Q760 470 1000 516Q1240 560 1494 536V640H0Z"
+    ground = "M0 500Q200 490 330 478C480 440 900 420 1080 466Q1260 540 1494 536V640H0Z"
     tuft = "M-7 0Q-8-8-12-12Q-4-9-2-4Q-2-12 1-18Q4-10 3-4Q7-10 13-11Q8-6 7 0Z"
     growth = []
     for index in range(130):
@@ -198,9 +200,10 @@ def _meadow(chance):
         growth.append(place(plant, x, y, (y - 420) / 190))
     return (
         _stroke(ground, "#e4ec8c", 6)
-        + graded(ground, ("#9ccc58", "#5aa84c", "#357c4c"), 480, 640)
+        + graded(ground, ("#9ccc58", "#5aa84c", "#357c4c"), 460, 640)
         + _flat(
-            "M330 496Q300 524 420 542Q540 566 450 640H620Q640 556 460 528Q350 516 366 496Z",
+            "M266 500Q240 540 420 558C600 574 600 610 540 640H900C930 590 850 560 850 500H644"
+            "C650 540 630 556 560 550Q300 530 302 500Z",
             "#e0c080",
             0.6,
         )
@@ -229,7 +232,7 @@ def wilderness():
         (
             _mountains(),
             _bay(chance),
-            _desert(),
+            place(_desert(), 64, 0),
             _wooded_hill(chance, 352, 760, 408, "#7aa4a8", 0.36),
             _wooded_hill(chance, 392, 700, 452, "#58a078", 0.55),
             _wooded_hill(chance, 432, 600, 500, "#449458", 0.85),
@@ -238,8 +241,9 @@ def wilderness():
 
 
 def _foreground(chance):
-    tower = stand(kit.source("title/watchtower.svg"), 356, 512, 0.92)
-    return _meadow(chance) + trimmings.shadow(344, 498, 90) + tower + _thickets(chance)
+    tower = stand(kit.source("title/watchtower.svg"), 288, 516, 0.92)
+    buildings = trimmings.shadow(276, 502, 90) + tower + terrace(*ROOST)
+    return _meadow(chance) + buildings + _thickets(chance)
 
 
 def _dawn():

@@ -19,7 +19,18 @@ from props.brush import (
     spread,
     stroke,
 )
-from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn, track
+from props.nature import (
+    QUARTER,
+    daylight,
+    mottle,
+    outskirts,
+    patch,
+    pebbles,
+    slab,
+    strewn,
+    thicket,
+    track,
+)
 
 SAND = "#eecb8a"
 PACKED_SAND = "#c28e5c"
@@ -51,6 +62,7 @@ def sands():
     )
     yield dots("#b47c48", strewn(210), 1.1, 0.8, opacity=0.3)
     yield dots("#fff4d0", strewn(140), 1.1, 0.8, opacity=0.45)
+    yield thicket(("#cf9060", "#c48058", "#d8a06c"), 44, 7, 3)
 
 
 @prop(30036, 172, 68)

@@ -1,7 +1,18 @@
 """The forest's floor: meadow, dirt road, and the patches that lie under everything."""
 
 from props.brush import blob, dark, dots, flat, leaf, lined, pale, prop, ring, scatter, stroke
-from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn, track
+from props.nature import (
+    QUARTER,
+    daylight,
+    mottle,
+    outskirts,
+    patch,
+    pebbles,
+    slab,
+    strewn,
+    thicket,
+    track,
+)
 
 DIRT = "#d2ae72"
 GRASS = "#79ad4c"
@@ -27,6 +38,7 @@ def meadow():
     yield blades("#4a8a42", strewn(190), 0.25)
     yield blades("#d6ea8c", strewn(150), 0.25)
     yield dots("#f4f6c0", strewn(90), 1.1, opacity=0.4)
+    yield thicket(("#4a9448", "#3f8a4c", "#58a04a"), 40, 11, 0.62)
 
 
 @prop(10001, 104, 68)

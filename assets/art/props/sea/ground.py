@@ -30,7 +30,7 @@ from props.brush import (
     star,
     stroke,
 )
-from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn
+from props.nature import QUARTER, daylight, mottle, outskirts, patch, pebbles, slab, strewn, thicket
 
 WHITE_SAND = "#dcecc4"
 REEF = "#7f9cb0"
@@ -77,6 +77,7 @@ def sea_floor():
     yield soft(1, stroke("#dcfff2", 2.6, *net_of_light(), opacity=0.11))
     yield dots("#d6f6e6", strewn(170), 1.2, 0.9, opacity=0.3)
     yield dots("#27788f", strewn(150), 1.5, 1, opacity=0.22)
+    yield thicket(("#4a86ac", "#3f94a4", "#6a80b4", "#4a86ac"), 34, 14, 0.56)
 
 
 @prop(20019, 112, 66)
