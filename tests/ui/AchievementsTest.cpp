@@ -8,7 +8,6 @@ using namespace playtest;
 using testing::ElementsAre;
 
 constexpr const char* kNote = "share_197.png";
-constexpr const char* kClaim = "achievement_lingqu.png";
 constexpr const char* kCrown = "achievement_huangguan1.png";
 constexpr const char* kDone = "achievement_done.png";
 
@@ -28,7 +27,7 @@ TEST_F(Achievements, ThreeTiersAreClaimedInTurnAndOnlyOnceReached) {
         CDataUser::setGoldCount(0);
     });
     EXPECT_TRUE(shows(kNote));
-    tapThrough({kAchievementsIcon});
+    tapThrough({kAchievements});
     CAchievItemBar* row = rowOf(AchievType::ThreeStarLevels);
     EXPECT_EQ(findPictures(kCrown, row).size(), 2u);
     EXPECT_THAT(textsInView(row), ElementsAre("a1b", "300g"));
@@ -39,22 +38,22 @@ TEST_F(Achievements, ThreeTiersAreClaimedInTurnAndOnlyOnceReached) {
     EXPECT_THAT(textsInView(row), ElementsAre("a5b", "1000g", "4l5"));
     EXPECT_EQ(find<qel::CSlider>(row)->getValue(), 80.0f);
     EXPECT_FALSE(shows(kClaim));
-    tapThrough({kBackIcon});
+    tapThrough({kBack});
     EXPECT_FALSE(shows(kNote));
 
     winLevels(5, 3);
-    tapThrough({kAchievementsIcon});
+    tapThrough({kAchievements});
     const engine::Vec2 claimPlace = placeOf(*findPicture(kClaim));
     test::tap(claimPlace);
     test::tap(claimPlace);
     EXPECT_EQ(CDataUser::getGoldCount(), 1800);
     EXPECT_TRUE(findPicture(kDone, row));
     EXPECT_THAT(textsInView(row), ElementsAre("a5b"));
-    tapThrough({kBackIcon});
+    tapThrough({kBack});
     EXPECT_FALSE(shows(kNote));
 
     resetProgress();
-    tapThrough({kAchievementsIcon});
+    tapThrough({kAchievements});
     EXPECT_FALSE(shows(kCrown) || shows(kDone));
     EXPECT_THAT(textsInView(row), ElementsAre("a1b", "300g", "0l1"));
 }
@@ -68,7 +67,7 @@ TEST_F(Achievements, TheListScrollsToItsLastRowAndEachRowCountsItsOwn) {
         CDataUser::setGoldCount(0);
         CDataUser::setDiamontCount(0);
     });
-    tapThrough({kAchievementsIcon});
+    tapThrough({kAchievements});
     EXPECT_THAT(textsInView(rowOf(AchievType::Stars)), ElementsAre("c30d", "3000g", "20l30"));
     test::drag(PointCenter - engine::Vec2{0, 200}, PointCenter + engine::Vec2{0, 100});
     test::stepSeconds(1.5f);

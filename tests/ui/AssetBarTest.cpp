@@ -45,11 +45,11 @@ TEST_F(AssetBar, ShowsAFullPipForEachStarThatTheLifeIsWorth) {
 TEST_F(PriceButton, AnOfferSaysClaimInPlaceOfAPrice) {
     CUpdateButton* button = CUpdateButton::create(UpdateButtonType::Gold, 250);
     EXPECT_THAT(textsInView(button), ElementsAre("250"));
-    EXPECT_FALSE(findPicture(kClaim, button));
+    EXPECT_FALSE(findPicture(kTakeOffer, button));
 
     button->setType(UpdateButtonType::Offer);
     EXPECT_THAT(textsInView(button), testing::IsEmpty());
-    EXPECT_TRUE(findPicture(kClaim, button));
+    EXPECT_TRUE(findPicture(kTakeOffer, button));
     EXPECT_FALSE(findPicture("share_017.png", button));
 }
 

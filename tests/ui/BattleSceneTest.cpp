@@ -1,7 +1,9 @@
+#include "engine/audio/Audio.h"
 #include "game/battle/layers/CLayerGameMain.h"
 #include "game/battle/layers/CNirvanaButton.h"
 #include "game/battle/monsters/CMonsterFactory.h"
 #include "game/data/Global.h"
+#include "game/platform/CSoundFactory.h"
 #include "game/ui/battle/CDialogGuide.h"
 #include "game/ui/battle/CDialogPause.h"
 #include "game/ui/dialogs/CDialogPrize.h"
@@ -20,8 +22,6 @@ using Type = ConfirmDialogType;
 using BattleStart = AtTheHub;
 using BattleScene = InBattle;
 
-constexpr const char* kPauseButton = "share_027.png";
-constexpr const char* kResumeLine = "ui_602.png";
 constexpr const char* kDefeatStamp = "share_116.png";
 
 bool isBattleRunning() {
@@ -44,7 +44,7 @@ TEST_F(BattleStart, TheCountdownAndThePauseMenuEachHoldTheBattle) {
     stepSeconds(1.0f);
     EXPECT_FALSE(find<CDialogAlert>());
     EXPECT_FALSE(isBattleRunning());
-    choose(kResumeLine);
+    choose(kResume);
     EXPECT_TRUE(isBattleRunning());
 }
 
@@ -52,7 +52,7 @@ TEST_F(BattleStart, TheFirstLevelTeachesThreeThingsOnce) {
     CDataUser::setPlayerGuideLevelone(false);
     startBattle(1, 1);
     auto* guide = waitFor<CDialogGuide>(1.5f);
-    const engine::Vec2 pauseButton = placeOf(*findPicture(kPauseButton));
+    const engine::Vec2 pauseButton = placeOf(*findPicture(kPause));
     tap(pauseButton);
     tap(pauseButton);
     EXPECT_EQ(guide->getType(), GuideDialogType::Cup);
@@ -71,7 +71,7 @@ TEST_F(BattleStart, TheFirstLevelTeachesThreeThingsOnce) {
 TEST_F(BattleStart, ALevelWithNoContentCanBeLeft) {
     startBattle(4, 1);
     stepSeconds(5.0f);
-    choose(kPauseButton);
+    choose(kPause);
     choose("ui_605.png");
     choose(kYes);
     EXPECT_FALSE(find<CSceneGame>());
@@ -81,11 +81,11 @@ TEST_F(BattleScene, TheBackKeyClosesThePrizeThenPausesThenAsksThenLeaves) {
     request(event::kGamePrize);
     pressBack();
     EXPECT_FALSE(find<CDialogPrize>());
-    choose("share_028.png");
+    choose(kRestart);
     EXPECT_EQ(question(), Type::RestartLevel);
     pressBack();
     EXPECT_EQ(question(), std::nullopt);
-    choose(kResumeLine);
+    choose(kResume);
     EXPECT_TRUE(isBattleRunning());
 
     pressBack();
@@ -97,18 +97,18 @@ TEST_F(BattleScene, TheBackKeyClosesThePrizeThenPausesThenAsksThenLeaves) {
 }
 
 TEST_F(BattleScene, ThePauseMenuSwitchesTheMusicGivesItsGiftAndRestarts) {
-    choose(kPauseButton);
-    choose("ui_603.png");
+    choose(kPause);
+    choose(kMusicOn);
     EXPECT_FALSE(CDataUser::getSettingMusic());
     EXPECT_TRUE(findPicture("ui_617.png"));
 
-    choose("ui_600.png");
-    choose(kClaim);
+    choose(kGift);
+    choose(kTakeOffer);
     choose(kOk);
     EXPECT_EQ(Holdings::now(), (Holdings{50000, 50, 5}));
     EXPECT_FALSE(isBattleRunning());
 
-    choose("share_028.png");
+    choose(kRestart);
     choose(kYes);
     EXPECT_TRUE(find<CDialogAlert>());
     EXPECT_FALSE(find<CDialogPause>());
@@ -229,10 +229,28 @@ TEST_F(BattleScene, TheWaveBarFollowsTheMonstersThatAreGone) {
 
     waitUntil(
         "a monster to get through", [&] { return monsters->getDisapearMonsterCount() > 0; }, 90.0f);
-    choose(kPauseButton);
+    choose(kPause);
     EXPECT_NEAR(marker->getPosition().x,
                 10.0 + 200.0 * monsters->getDisapearMonsterCount() / monsters->getMaxMonsterCount(),
                 0.01);
+}
+
+TEST_F(BattleStart, TheCountdownAndTheResultAreHeard) {
+    std::vector<std::string> heard;
+    engine::Audio& audio = engine::Audio::shared();
+    audio.setListener([&](engine::Audio::Kind kind, const std::string& file) {
+        if (kind == engine::Audio::Kind::Effect)
+            heard.push_back(file);
+    });
+    startBattle();
+    qel::CEventBus::fireEvent(event::kGameFinish);
+    stepSeconds(2.0f);
+    audio.setListener({});
+
+    // A finish that says nothing is a win with one star.
+    EXPECT_THAT(heard, ElementsAre(sound::kReadyCount, sound::kReadyCount, sound::kReadyCount,
+                                   sound::kReadyGo, sound::kWin, sound::kStarExplosion));
+    EXPECT_FALSE(audio.isMusicPlaying());
 }
 
 } // namespace

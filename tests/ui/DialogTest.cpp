@@ -20,11 +20,6 @@ using Type = ConfirmDialogType;
 
 using Dialogs = InBattle;
 
-constexpr const char* kMapButton = "share_100.png";
-constexpr const char* kNextButton = "share_024.png";
-constexpr const char* kRestartButton = "share_028.png";
-constexpr const char* kCloseButton = "ui_618.png";
-
 void finish(const LevelResult& result) {
     qel::CEventBus::fireEvent(event::kGameFinish, result.toPayload());
     stepSeconds(3.2f);
@@ -84,7 +79,7 @@ TEST_F(Dialogs, AGiftLeavesItsNoticeOpenUntilItIsAcknowledged) {
                                           {Type::NuclearPackOffer, {50000, 50, 10}}}) {
         askToConfirm(offer);
         settle();
-        choose(kClaim);
+        choose(kTakeOffer);
         EXPECT_EQ(Holdings::now(), holdings);
         EXPECT_EQ(question(), Type::GiftGranted);
         EXPECT_TRUE(battle->isBattlePaused());
@@ -105,12 +100,12 @@ TEST_F(Dialogs, ThePrizeBoxGivesItsPauseBackWhetherClaimedOrNot) {
     request(event::kGamePrize);
     request(event::kGamePrize);
     EXPECT_TRUE(battle->isBattlePaused());
-    choose(kCloseButton);
+    choose(kCloseOffer);
     EXPECT_FALSE(battle->isBattlePaused());
     EXPECT_EQ(Holdings::now(), Holdings{});
 
     request(event::kGamePrize);
-    choose(kClaim);
+    choose(kTakeOffer);
     EXPECT_EQ(Holdings::now(), (Holdings{10000, 0, 4}));
     EXPECT_FALSE(find<CDialogPrize>());
     EXPECT_TRUE(battle->isBattlePaused());
@@ -124,18 +119,18 @@ TEST_F(Dialogs, EachOfferOfTheMenusGrantsWhatItShows) {
         tapNode(claim);
     EXPECT_EQ(Holdings::now(), (Holdings{50000, 230, 5}));
     EXPECT_EQ(CDataUser::getAdvanceNumber(DragonId::Red), 15);
-    choose(kCloseButton);
+    choose(kCloseOffer);
 
     Holdings{}.give();
     Global::sharedCenter()->m_iSelectedDragonType = DragonType::Green;
     present<CDialogDragonBuy>(battle);
     EXPECT_TRUE(findPicture("ui_646.png"));
-    choose(kClaim);
+    choose(kTakeOffer);
     EXPECT_EQ(Holdings::now(), (Holdings{0, 90}));
-    choose(kCloseButton);
+    choose(kCloseOffer);
 
     present<CDialogFlashSale>(battle);
-    choose(kClaim);
+    choose(kTakeOffer);
     EXPECT_EQ(Holdings::now(), (Holdings{20000, 210}));
     EXPECT_EQ(question(), Type::GiftGranted);
 }
@@ -168,7 +163,7 @@ TEST_F(Dialogs, AWinCountsItsRewardsAndLeadsOnToTheNextStage) {
     EXPECT_FALSE(findPicture("share_127.png", result));
 
     pressBack();
-    choose(kNextButton);
+    choose(kNext);
     EXPECT_EQ(find<CSceneGame>()->getStage(), 2);
     EXPECT_EQ(find<CSceneGame>()->getLevel(), 1);
 }
@@ -176,8 +171,8 @@ TEST_F(Dialogs, AWinCountsItsRewardsAndLeadsOnToTheNextStage) {
 TEST_F(Dialogs, TheLastWinLeadsOnlyBack) {
     finish({.stage = 3, .level = 12, .isWin = true, .stars = 3, .isClear = true});
     EXPECT_TRUE(findPicture("share_127.png"));
-    EXPECT_FALSE(findPicture(kNextButton));
-    choose(kMapButton);
+    EXPECT_FALSE(findPicture(kNext));
+    choose(kMap);
     EXPECT_FALSE(find<CSceneGame>());
     EXPECT_EQ(game.host().adsShown, 1);
 }
@@ -187,10 +182,28 @@ TEST_F(Dialogs, ADefeatOffersTheHighestSkillAndAnotherTry) {
     choose(kCross);
     choose("ui_704.png");
     EXPECT_EQ(CDataUser::getSkillLevel(DragonId::Red), 9);
-    EXPECT_FALSE(findPicture(kNextButton));
-    choose(kRestartButton);
+    EXPECT_FALSE(findPicture(kNext));
+    choose(kRestart);
     EXPECT_FALSE(find<CDialogResult>());
     EXPECT_EQ(find<CSceneGame>()->getLevel(), 2);
+}
+
+TEST_F(Dialogs, NextLeadsIntoABossLevelWithoutItsStarsAndCups) {
+    finish({.stage = 1, .level = 11, .isWin = true});
+    choose(kNext);
+    EXPECT_EQ(find<CSceneGame>()->getLevel(), 12);
+}
+
+TEST_F(Dialogs, OnlyAnAlertThatGoesByItselfHoldsTheBattle) {
+    CDialogAlert* alert = battle->getDialogAlert();
+    for (const auto& [type, pauses] : {std::pair(AlertDialogType::Transparent, false),
+                                       {AlertDialogType{3}, false},
+                                       {AlertDialogType::Banner, true}}) {
+        alert->show(type);
+        EXPECT_EQ(battle->isBattlePaused(), pauses);
+    }
+    stepSeconds(1.1f);
+    EXPECT_FALSE(battle->isBattlePaused());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/data/CDataApp.h"
 #include "game/data/Global.h"
+#include "libQel/common/CPoint.h"
 #include "tests/ui/HubFixtures.h"
 
 namespace test {
@@ -68,9 +69,8 @@ Purchase with(Purchase purchase, DragonId dragon, PayType currency, int price, S
 }
 
 void buyFromShop(BuyType goods, int index) {
-    qel::CEventData* payload = qel::CEventData::create();
-    payload->set(key::kBuyData, CDataApp::getDataShop(goods, index));
-    qel::CEventBus::fireEvent(event::kShopBuy, payload);
+    qel::CEventBus::fireEvent(event::kShopBuy,
+                              makePayload(key::kBuyData, CDataApp::getDataShop(goods, index)));
     settle();
 }
 
@@ -163,6 +163,7 @@ TEST_F(Economy, BombsAndMagicSlotsCostDiamonds) {
     EXPECT_EQ(Holdings::now(), (Holdings{0, 5, 3}));
 
     request(event::kUnlockMagic, {{key::kMagicUnlockIndex, 3}});
+    EXPECT_FALSE(shows("share_144.png")) << "the price stands under another question";
     choose(kDiamondPrice);
     EXPECT_EQ(Holdings::now(), (Holdings{0, 0, 3}));
     EXPECT_EQ(CDataUser::getMagicSelected(3), kMagicSlotOpen);
@@ -200,9 +201,7 @@ TEST_F(Economy, ARewardIsThatOfTheFirstTierWithTheClaimedTarget) {
     for (const auto& [claimed, diamonds] : {std::pair(4, 0), {5, 1}, {9, 101}}) {
         auto* record = CDataAchiev::create({}, 5, 5, 9, RewardType::Diamonds, 1, 10, 100);
         record->setmAchiveLeve(claimed);
-        qel::CEventData* payload = qel::CEventData::create();
-        payload->set(key::kAchievData, record);
-        qel::CEventBus::fireEvent(event::kAchievReward, payload);
+        qel::CEventBus::fireEvent(event::kAchievReward, makePayload(key::kAchievData, record));
         EXPECT_EQ(Holdings::now(), (Holdings{0, diamonds}));
     }
 }
@@ -214,6 +213,31 @@ TEST_F(Economy, TheRunningHubSavesEveryTwoSeconds) {
     CDataUser::setDiamontCount(0);
     CDataUser::readJsonFile();
     EXPECT_EQ(CDataUser::getDiamontCount(), 77);
+}
+
+TEST_F(Economy, APaymentIsShownBeforeWhatItBoughtChanges) {
+    std::vector<int> levels;
+    qel::CSubscriptions listener;
+    for (const char* redraw : {event::kReloadAsset, event::kReloadHeroState})
+        listener.add(redraw, [&] { levels.push_back(CDataUser::getHeroLevel(DragonId::Red)); });
+    kRedLevel.hold(kRedLevel.price);
+    kRedLevel.ask();
+    EXPECT_THAT(levels, ElementsAre(0, 1));
+}
+
+TEST_F(Economy, ADraggedMagicButtonIsFollowedByItsPicture) {
+    constexpr const char* kPicture = "magic_2_10500.png";
+    const auto dragTo = [](const char* step, engine::Vec2 place) {
+        qel::CEventData* payload = makePayload(key::kTargetPoint, qel::CPoint::create(place));
+        payload->setInt(key::kMagicType, 10500);
+        qel::CEventBus::fireEvent(step, payload);
+    };
+    dragTo(event::kMagicButtonDragBegin, {100, 100});
+    dragTo(event::kMagicButtonDragMove, {300, 200});
+    ASSERT_TRUE(shows(kPicture));
+    EXPECT_EQ(placeOf(*findPicture(kPicture)), (engine::Vec2{300, 200}));
+    request(event::kMagicButtonDragEnd);
+    EXPECT_FALSE(shows(kPicture));
 }
 
 } // namespace

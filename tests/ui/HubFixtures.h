@@ -12,13 +12,10 @@
 
 namespace test {
 
-using menus::kOk;
-using menus::kYes;
-using menus::pressBack;
-using menus::settle;
+using namespace menus;
 
 inline void choose(const char* frame) {
-    menus::tapThrough({frame});
+    tapThrough({frame});
 }
 
 inline void request(const char* type, std::initializer_list<PayloadEntry> payload = {}) {
@@ -59,9 +56,6 @@ struct Holdings {
     }
 };
 
-// The pictures that the tests tap.
-inline constexpr const char* kCross = "share_130.png";
-inline constexpr const char* kClaim = "ui_621.png";
 inline constexpr const char* kDiamondPrice = "share_140.png";
 
 /// A player with empty pockets at the main menu, who has seen every hint. Any logged error fails

@@ -51,9 +51,11 @@ TEST_F(Logo, TheLoadingScreenWaitsForTexturesThatComeLate) {
     EXPECT_NEAR(timeOf(kStoryCaption), 3.2, 0.15);
 }
 
-TEST_F(Logo, ATapEndsTheStory) {
+TEST_F(Logo, ATapEndsTheStoryAndTheBackKeyDoesNot) {
     game.emplace();
     timeOf(kStoryCaption);
+    pressBack();
+    ASSERT_TRUE(shows(kStoryCaption));
     test::tap(PointCenter);
     test::stepFrames(2);
     EXPECT_TRUE(find<CSceneMain>());

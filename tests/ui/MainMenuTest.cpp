@@ -15,8 +15,6 @@ using namespace playtest;
 using engine::Director;
 
 constexpr const char* kDragonOffer = "ui_645.png";
-constexpr const char* kClaim = "ui_621.png";
-constexpr const char* kGiftSack = "ui_631.png";
 constexpr const char* kGifts = "ui_628.png";
 
 DragonType selected() {
@@ -70,10 +68,10 @@ TEST_F(MainMenu, TheDragonInFrontCanBeSwipedAndStillTakesAnUnsteadyTap) {
 
 TEST_F(MainMenu, SwipesElsewhereLeaveTheCarouselAlone) {
     open();
-    for (const char* door : {kSettingsIcon, kStart}) {
+    for (const char* door : {kSettings, kStart}) {
         tapThrough({door});
         swipe(-80);
-        tapThrough({kBackIcon});
+        tapThrough({kBack});
         EXPECT_EQ(selected(), DragonType::Red) << door;
     }
     swipe(-80);
@@ -84,12 +82,12 @@ TEST_F(MainMenu, TheBackButtonRetracesTheWayToTheMap) {
     open();
     tapThrough({"ui_100.png", kToBattle});
     EXPECT_TRUE(find<CLayerMainMap>());
-    EXPECT_FALSE(shows(kGiftSack));
-    tapThrough({kBackIcon});
+    EXPECT_FALSE(shows(kBag));
+    tapThrough({kBack});
     EXPECT_TRUE(find<CLayerMainHeroState>());
-    tapThrough({kBackIcon});
-    EXPECT_TRUE(shows(kStart) && shows(kGiftSack) && shows(kSettingsIcon));
-    EXPECT_FALSE(shows(kBackIcon));
+    tapThrough({kBack});
+    EXPECT_TRUE(shows(kStart) && shows(kBag) && shows(kSettings));
+    EXPECT_FALSE(shows(kBack));
 }
 
 TEST_F(MainMenu, ADragonThatIsTooDearComesWithAnOfferOfDiamonds) {
@@ -102,22 +100,22 @@ TEST_F(MainMenu, ADragonThatIsTooDearComesWithAnOfferOfDiamonds) {
         EXPECT_TRUE(find<CLayerMainHeroState>());
 
         CDataUser::setDiamontCount(price - 1);
-        tapThrough({kBackIcon, kStart});
+        tapThrough({kBack, kStart});
         ASSERT_TRUE(shows(kDragonOffer));
-        tapThrough({kClaim});
+        tapThrough({kTakeOffer});
         EXPECT_EQ(CDataUser::getDiamontCount(), 2 * price - 1);
         EXPECT_TRUE(find<CLayerMainHeroState>());
-        tapThrough({kBackIcon});
+        tapThrough({kBack});
         EXPECT_FALSE(shows(kDragonOffer));
     }
 }
 
 TEST_F(MainMenu, EachPushedSceneIsLeftByKeyOrButtonAndIsAsLivelyTheSecondTime) {
     open();
-    for (const char* door : {kShopIcon, kSettingsIcon, kAchievementsIcon}) {
-        tapThrough({door, kBackIcon, door});
+    for (const char* door : {kShop, kSettings, kAchievements}) {
+        tapThrough({door, kBack, door});
         ASSERT_TRUE(find<CSceneMenu>()) << door;
-        EXPECT_EQ(findPicture(kBackIcon)->getParent()->getScale().x, 1.0f);
+        EXPECT_EQ(findPicture(kBack)->getParent()->getScale().x, 1.0f);
         const float angle = findPicture("main_2.png")->getRotation();
         test::stepSeconds(1.0f);
         EXPECT_NEAR(findPicture("main_2.png")->getRotation() - angle, 45.0f, 1.0f);
@@ -131,7 +129,7 @@ TEST_F(MainMenu, EachPushedSceneIsLeftByKeyOrButtonAndIsAsLivelyTheSecondTime) {
 TEST_F(MainMenu, TheQuitQuestionCanBeAnsweredWhateverWasOpen) {
     open([] { CDataUser::setDiamontCount(0); });
     turnCarouselTo(DragonType::Green);
-    for (const char* door : {kGiftSack, kStart}) {
+    for (const char* door : {kBag, kStart}) {
         tapThrough({door});
         ASSERT_TRUE(shows(kGifts) || shows(kDragonOffer));
         pressBack();
@@ -141,6 +139,7 @@ TEST_F(MainMenu, TheQuitQuestionCanBeAnsweredWhateverWasOpen) {
     pressBack();
     tapThrough({kYes});
     EXPECT_TRUE(Director::get().hasEnded());
+    EXPECT_TRUE(game->log().contains("[CAnalytics::end]"));
 }
 
 TEST_F(MainMenu, AHostWithItsOwnExitWindowAnswersTheBackKey) {
@@ -154,7 +153,7 @@ using Settings = MenuTest;
 
 TEST_F(Settings, TheSwitchesSetSoundAndMusicApart) {
     open();
-    tapThrough({kSettingsIcon});
+    tapThrough({kSettings});
     const std::vector<qel::CSwitch*> switches = findAll<qel::CSwitch>();
     ASSERT_EQ(switches.size(), 2u);
     tapNode(switches[1]);
@@ -167,21 +166,19 @@ TEST_F(Settings, TheSwitchesSetSoundAndMusicApart) {
 }
 
 TEST_F(Settings, TheResetWipesTheRecordsOnlyAfterAYes) {
-    constexpr const char* kRecordsTab = "share_064.png";
-    constexpr const char* kOptionsTab = "share_060.png";
     open([] {
         winLevels(3, 2);
         CDataUser::setAllGainGold(1234);
         CDataUser::setAllDestoryMonster(56);
         CDataUser::setAllDestoryBuilding(78);
     });
-    tapThrough({kSettingsIcon, kReset, kNo, kReset});
+    tapThrough({kSettings, kReset, kNo, kReset});
     pressBack();
-    tapThrough({kSettingsIcon, kRecordsTab});
+    tapThrough({kSettings, kStatisticsTab});
     EXPECT_THAT(textsInView(findPicture("share_029.png")),
                 testing::ElementsAre("6", "1234", "56", "78"));
 
-    tapThrough({kOptionsTab, kReset, kYes, kRecordsTab});
+    tapThrough({kSoundTab, kReset, kYes, kStatisticsTab});
     EXPECT_THAT(textsInView(findPicture("share_029.png")),
                 testing::ElementsAre("0", "0", "0", "0"));
     game->relaunch();
@@ -192,7 +189,7 @@ TEST_F(Settings, TheResetWipesTheRecordsOnlyAfterAYes) {
 TEST_F(Settings, TheBackKeyWaitsWhileTheResetRuns) {
     constexpr const char* kResetting = "share_147.png";
     open([] { winLevels(1, 3); });
-    tapThrough({kSettingsIcon, kReset});
+    tapThrough({kSettings, kReset});
     tapPicture(kYes);
     ASSERT_TRUE(shows(kResetting));
     pressBack();

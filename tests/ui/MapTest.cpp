@@ -1,3 +1,4 @@
+#include "game/battle/layers/CLayerGameMain.h"
 #include "game/ui/battle/CSceneGame.h"
 #include "game/ui/dialogs/CDialogConfirm.h"
 #include "game/ui/map/CLayerMainMap.h"
@@ -80,12 +81,14 @@ TEST_F(Map, ABossLevelNeedsBothItsStarsAndItsCups) {
     }
 }
 
-TEST_F(Map, GivesWayToTheUpgradePageWhenTheBattleAsksForIt) {
-    openMap();
+TEST_F(Map, GivesWayToTheUpgradePageWhenADefeatedPlayerAsksForIt) {
+    openMap([] { CDataUser::setPlayerGuideLevelone(true); });
     tapLevel(1, 1);
-    Global::sharedCenter()->m_bGotoMagic = true;
-    engine::Director::get().popScene();
+    test::stepSeconds(3.6f);
+    find<CLayerGameMain>()->loseGame();
     settle();
+    tapThrough({kCross, kUpgradeAfterLoss});
+    EXPECT_EQ(game->host().adsShown, 1);
     EXPECT_TRUE(shows(kToBattle));
     EXPECT_FALSE(Global::sharedCenter()->m_bGotoMagic);
 }

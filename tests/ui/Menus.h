@@ -3,6 +3,7 @@
 #include "game/data/CDataUser.h"
 #include "game/data/Global.h"
 #include "libQel/common/Screen.h"
+#include "tools/playtest/driver/Controls.h"
 #include "tools/playtest/driver/Driver.h"
 
 #include <gmock/gmock.h>
@@ -12,16 +13,7 @@
 /// Finding one's way round the menus by what is drawn on their buttons.
 namespace menus {
 
-inline constexpr const char* kAchievementsIcon = "share_022.png";
-inline constexpr const char* kBackIcon = "share_023.png";
-inline constexpr const char* kShopIcon = "share_025.png";
-inline constexpr const char* kSettingsIcon = "share_026.png";
-inline constexpr const char* kStart = "share_265.png";
-inline constexpr const char* kToBattle = "share_250.png";
-inline constexpr const char* kReset = "share_068.png";
-inline constexpr const char* kYes = "share_131.png";
-inline constexpr const char* kNo = "share_132.png";
-inline constexpr const char* kOk = "share_133.png";
+using namespace playtest::control;
 
 /// Long enough for a dialog to drop in, the carousel to turn or the map to glide.
 inline void settle() {
@@ -56,7 +48,7 @@ inline void turnCarouselTo(DragonType dragon) {
 
 /// From the start page, and back to it.
 inline void resetProgress() {
-    tapThrough({kSettingsIcon, kReset, kYes, kBackIcon});
+    tapThrough({kSettings, kReset, kYes, kBack});
 }
 
 /// Records the first levels of the campaign as won, and the one after them as reached.

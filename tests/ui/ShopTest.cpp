@@ -9,10 +9,7 @@ using namespace menus;
 using namespace playtest;
 using testing::ElementsAre;
 
-constexpr const char* kPacksTab = "ui_512.png";
-constexpr const char* kGoldTab = "share_055.png";
 constexpr const char* kOpenDiamondsTab = "share_058.png";
-constexpr const char* kClaim = "ui_621.png";
 
 void takeCard(std::size_t index) {
     tapNode(find<CUpdateButton>(findAll<CShopItemBar>().at(index)));
@@ -25,7 +22,7 @@ struct Shop : MenuTest {
             CDataUser::setGoldCount(0);
             CDataUser::setDiamontCount(5);
         });
-        tapThrough({kShopIcon});
+        tapThrough({kShop});
     }
 };
 
@@ -35,7 +32,7 @@ TEST_F(Shop, GoldThatIsTooDearTurnsThePageToTheDiamondsThatWillBuyIt) {
     EXPECT_THAT(card, ElementsAre("10000", "10"));
     takeCard(0);
     ASSERT_TRUE(shows(kOpenDiamondsTab));
-    EXPECT_EQ(findPictures(kClaim).size(), 3u);
+    EXPECT_EQ(findPictures(kTakeOffer).size(), 3u);
     EXPECT_EQ(findPictures("share_162.png").size(), 2u);
 
     takeCard(1);
@@ -54,7 +51,7 @@ TEST_F(Shop, ANoticeLeftByTheBackKeyIsGoneAtTheNextVisit) {
     pressBack();
     EXPECT_FALSE(Global::sharedCenter()->m_bShopOpen);
 
-    tapThrough({kShopIcon});
+    tapThrough({kShop});
     EXPECT_FALSE(shows(kOk));
     EXPECT_TRUE(shows(kOpenDiamondsTab));
 }

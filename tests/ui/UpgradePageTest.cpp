@@ -10,9 +10,6 @@ using namespace playtest;
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr const char* kStatsTab = "ui_020.png";
-constexpr const char* kSkillTab = "ui_008.png";
-constexpr const char* kAdvanceTab = "ui_009.png";
 constexpr const char* kMaxLevel = "ui_034.png";
 
 /// Null when the open panel offers nothing.
@@ -70,7 +67,7 @@ TEST_F(UpgradePage, EachDragonShowsItsOwnFiguresAndIsChargedWhatItShows) {
         tapNode(upgradeButton());
         EXPECT_EQ(CDataUser::getAdvanceNumber(card.dragon), 100 - card.advancePrice);
         EXPECT_EQ(findPictures(kLitRankStar).size(), indexOf(card.dragon) + 2);
-        tapThrough({kBackIcon});
+        tapThrough({kBack});
     }
 }
 
@@ -93,11 +90,11 @@ TEST_F(UpgradePage, TheTopLevelsHaveNoButtonsAndAResetPutsTheStarsOut) {
     EXPECT_FALSE(upgradeButton());
     EXPECT_EQ(findPictures(kLitRankStar).size(), 5u);
 
-    tapThrough({kBackIcon});
+    tapThrough({kBack});
     resetProgress();
     tapThrough({kStart});
     EXPECT_EQ(findPictures(kLitRankStar).size(), 1u);
-    tapThrough({kStatsTab, kMaxLevel});
+    tapThrough({kLevelTab, kMaxLevel});
     EXPECT_EQ(CDataUser::getHeroLevel(DragonId::Red), kMaxHeroLevel);
 }
 
@@ -116,7 +113,7 @@ TEST_F(UpgradePage, ALockedDragonMustBeBoughtBeforeItIsRaisedOrTakenIntoBattle) 
     EXPECT_TRUE(upgradeButton());
     EXPECT_EQ(CDataUser::getCurrentDragon(), DragonId::Red);
 
-    tapThrough({kToBattle, kBackIcon, kBackIcon});
+    tapThrough({kToBattle, kBack, kBack});
     EXPECT_EQ(CDataUser::getCurrentDragon(), DragonId::Blue);
     EXPECT_EQ(findPictures("ui_035.png").size(), 2u);
 }
@@ -128,6 +125,27 @@ TEST_F(UpgradePage, ANarrowScreenShowsTheWholeCardAndNoOther) {
     const std::vector<engine::Sprite*> cards = findPictures("ui_001.png");
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_GE(cards.front()->toWorld({}).x, 0.0f);
+}
+
+TEST_F(UpgradePage, AShortageLeadsToThePageOfTheShopThatMakesItGood) {
+    open([] {
+        CDataUser::setOwned(DragonId::Black, true);
+        CDataUser::setGoldCount(0);
+        CDataUser::setDiamontCount(0);
+    });
+    turnCarouselTo(DragonType::Black);
+    tapThrough({kStart});
+    for (const auto& [panel, openShopTab] : {std::pair(kLevelTab, "share_056.png"),
+                                             {kSkillTab, "share_058.png"},
+                                             {kAdvanceTab, "ui_513.png"}}) {
+        tapThrough({panel});
+        const std::vector<std::string> before = panelTexts();
+        tapNode(upgradeButton());
+        waitFor<CSceneShop>();
+        EXPECT_TRUE(shows(openShopTab)) << panel;
+        tapThrough({kBack});
+        EXPECT_EQ(panelTexts(), before);
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@ inline constexpr const char* kMusicOn = "ui_603.png";
 inline constexpr const char* kGift = "ui_600.png";
 inline constexpr const char* kRestart = "share_028.png";
 inline constexpr const char* kMap = "share_100.png";
+inline constexpr const char* kNext = "share_024.png";
 inline constexpr const char* kUpgradeAfterLoss = "ui_705.png";
 
 // Answers.
