@@ -31,14 +31,10 @@ void playStretch(Siege& siege, const std::function<void()>& measureFrame) {
 }
 
 /// With no context the engine does everything but the GL calls.
-Samples measureLogic(int monsterCount) {
-    Samples logic;
-    for (const DragonId dragon : kDragons) {
-        Siege siege(dragon, monsterCount, false);
-        siege.start();
-        playStretch(siege, [&] { logic.time([&] { siege.step(); }); });
-    }
-    return logic;
+void measureLogic(DragonId dragon, int monsterCount, Samples& logic) {
+    Siege siege(dragon, monsterCount, false);
+    siege.start();
+    playStretch(siege, [&] { logic.time([&] { siege.step(); }); });
 }
 
 struct Drawing {
@@ -99,8 +95,13 @@ bool report(std::initializer_list<Figure> figures) {
 bool runBench(const Arguments&) {
     // First, so that the first battle is built as cold as a player's.
     const Drawing drawing = measureDrawing();
-    const Samples logic = measureLogic(kMonsters);
-    const Samples crowdedLogic = measureLogic(4 * kMonsters);
+    // By turns, so that a machine that slows down slows both.
+    Samples logic;
+    Samples crowdedLogic;
+    for (const DragonId dragon : kDragons) {
+        measureLogic(dragon, kMonsters, logic);
+        measureLogic(dragon, 4 * kMonsters, crowdedLogic);
+    }
     return report({{"logic_ms_p99", logic.p99(), 1.0},
                    {"frame_ms_p99", drawing.frame.p99(), 1000.0 / 60.0},
                    {"draw_calls_max", drawing.drawCalls.max(), 40},

@@ -1,6 +1,7 @@
 #include "tools/playtest/monkey/Diary.h"
 
 #include "game/ui/battle/CDialogGuide.h"
+#include "game/ui/battle/CSceneGame.h"
 #include "game/ui/dialogs/CDialogAlert.h"
 #include "game/ui/dialogs/CDialogConfirm.h"
 #include "tools/playtest/driver/Player.h"
@@ -32,6 +33,8 @@ std::string nameOfPlace(const engine::Node& node) {
     name.remove_prefix(name.find_first_not_of("0123456789"));
     if (std::ranges::none_of(kPlacePrefixes, [=](auto prefix) { return name.starts_with(prefix); }))
         return {};
+    if (const auto* battle = dynamic_cast<const CSceneGame*>(&node))
+        return std::string(name) + " in stage " + std::to_string(battle->getStage());
     return std::string(name) + layoutOf<CDialogConfirm>(node) + layoutOf<CDialogGuide>(node) +
            layoutOf<CDialogAlert>(node);
 }
