@@ -16,6 +16,7 @@
 namespace playtest {
 namespace {
 
+constexpr engine::Size kFrame{1136.0f, 640.0f};
 constexpr int kStage = 3;
 constexpr int kLevel = 11;
 constexpr int kFillFrames = 600;
@@ -37,13 +38,12 @@ void prepareSave(DragonId dragon) {
 } // namespace
 
 Siege::Siege(DragonId dragon, int monsterCount, bool draws)
-    : m_game({.prepareSave = [dragon] { prepareSave(dragon); }}), m_dragon(dragon),
+    : m_game({.frame = kFrame, .prepareSave = [dragon] { prepareSave(dragon); }}), m_dragon(dragon),
       m_monsterCount(monsterCount) {
     constexpr float kEndlessLife = 1.0e9f;
     m_game.skipIntro();
     if (draws) {
-        const engine::Size frame = engine::Director::get().getView().getFrameSize();
-        m_gl.emplace(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        m_gl.emplace(static_cast<int>(kFrame.width), static_cast<int>(kFrame.height));
         runFrame();
     }
     CDataUser::setCurrentDragon(dragon);
@@ -120,6 +120,8 @@ int Siege::countMonstersInView() {
 void Siege::verify() {
     if (!m_game.log().errors().empty())
         throw std::runtime_error("an error was logged: " + m_game.log().errors().front());
+    if (m_gl && engine::Director::get().getView().getViewport().size() != kFrame)
+        throw std::runtime_error("the frames were not drawn at their full size");
     if (CDataUser::getNirvanaCount(m_dragon) != 0)
         throw std::runtime_error("the skill was not cast");
     if (find<CSceneGame>()->isBattlePaused())
