@@ -38,7 +38,7 @@ void measureLogic(DragonId dragon, int monsterCount, Samples& logic) {
 }
 
 struct Drawing {
-    Samples start, frame, floor, drawCalls, quads, monstersInView;
+    Samples start, frame, floor, drawCalls, quads, monstersInView, shotsInView;
 };
 
 /// The very frames of `measureLogic`, drawn. Each is then drawn again from its finished vertices.
@@ -57,8 +57,11 @@ Drawing measureDrawing() {
             drawing.drawCalls.add(static_cast<double>(list.getBatches().size()));
             drawing.quads.add(static_cast<double>(list.getQuads().size()));
             drawing.monstersInView.add(siege.countMonstersInView());
+            drawing.shotsInView.add(siege.countShotsInView());
         });
     }
+    if (drawing.shotsInView.median() == 0)
+        throw std::runtime_error("the dragons did not keep up their fire");
     return drawing;
 }
 
@@ -113,7 +116,8 @@ bool runBench(const Arguments&) {
                    {"logic_ms_max", logic.max()},
                    {"frame_ms_median", drawing.frame.median()},
                    {"quads_max", drawing.quads.max()},
-                   {"monsters_in_view_median", drawing.monstersInView.median()}});
+                   {"monsters_in_view_median", drawing.monstersInView.median()},
+                   {"shots_in_view_median", drawing.shotsInView.median()}});
 }
 
 } // namespace playtest

@@ -1,6 +1,7 @@
 #include "tools/playtest/bench/Siege.h"
 
 #include "game/battle/Field.h"
+#include "game/battle/magic/CMagic.h"
 #include "game/battle/monsters/CMonster.h"
 #include "game/battle/monsters/CMonsterFactory.h"
 #include "game/data/CDataApp.h"
@@ -8,6 +9,8 @@
 #include "game/data/Global.h"
 #include "game/ui/battle/CSceneGame.h"
 #include "game/ui/common/Navigation.h"
+#include "libQel/widget/CDialog.h"
+#include "tools/playtest/campaign/Veteran.h"
 
 #include <GLES2/gl2.h>
 
@@ -17,6 +20,7 @@ namespace playtest {
 namespace {
 
 constexpr engine::Size kFrame{1136.0f, 640.0f};
+constexpr std::uint32_t kSeed = 1;
 constexpr int kStage = 3;
 constexpr int kLevel = 11;
 constexpr int kFillFrames = 600;
@@ -25,22 +29,18 @@ constexpr int kFiveWayPower = 2;
 constexpr int kReinforcementGrade = 8;
 constexpr int kSkillFinger = 1;
 
-void prepareSave(DragonId dragon) {
-    constexpr int kPlenty = 1000000;
-    CDataUser::setOwned(dragon, true);
-    CDataUser::setHeroLevel(dragon, kMaxHeroLevel);
-    CDataUser::setSkillLevel(dragon, kMaxSkillLevel);
-    CDataUser::setGoldCount(kPlenty);
-    for (int guide = 0; guide < kPlayerGuideCount; ++guide)
-        CDataUser::setPlayerGuide(PlayerGuide{guide}, true);
+Setup setUpVeteran(DragonId dragon) {
+    Setup setup = Veteran{.dragon = dragon}.setUp(kSeed);
+    setup.frame = kFrame;
+    return setup;
 }
 
 } // namespace
 
 Siege::Siege(DragonId dragon, int monsterCount, bool draws)
-    : m_game({.frame = kFrame, .prepareSave = [dragon] { prepareSave(dragon); }}), m_dragon(dragon),
-      m_monsterCount(monsterCount) {
+    : m_game(setUpVeteran(dragon)), m_dragon(dragon), m_monsterCount(monsterCount) {
     constexpr float kEndlessLife = 1.0e9f;
+    constexpr int kEndlessGold = 1000000;
     m_game.skipIntro();
     if (draws) {
         m_gl.emplace(static_cast<int>(kFrame.width), static_cast<int>(kFrame.height));
@@ -49,6 +49,9 @@ Siege::Siege(DragonId dragon, int monsterCount, bool draws)
     CDataUser::setCurrentDragon(dragon);
     CDataUser::setNirvanaCount(dragon, 1);
     CDataUser::setHeroBaseHp(kEndlessLife);
+    CDataUser::setGoldCount(kEndlessGold);
+    for (int guide = 0; guide < kPlayerGuideCount; ++guide)
+        CDataUser::setPlayerGuide(PlayerGuide{guide}, true);
 }
 
 void Siege::start() {
@@ -57,7 +60,7 @@ void Siege::start() {
 }
 
 void Siege::fillField() {
-    while (find<CSceneGame>()->isBattlePaused())
+    while (find<CSceneGame>()->isBattlePaused() || find<qel::CDialog>())
         runFrame();
     m_monsters = find<CMonsterFactory>();
     for (const CDataLevel::Wave& wave :
@@ -115,6 +118,13 @@ void Siege::castSkill() {
 
 int Siege::countMonstersInView() {
     return static_cast<int>(findAll<CMonster>().size());
+}
+
+int Siege::countShotsInView() const {
+    const auto isShot = [this](const CMagic* magic) {
+        return magic->getMagicType() == basicShotOf(m_dragon);
+    };
+    return static_cast<int>(std::ranges::count_if(findAll<CMagic>(), isShot));
 }
 
 void Siege::verify() {

@@ -27,6 +27,7 @@ public:
     static void castSkill();
 
     static int countMonstersInView();
+    int countShotsInView() const;
     /// Throws when the run so far was not the scene described above.
     void verify();
 

@@ -8,6 +8,7 @@
 #include "game/battle/monsters/CMonsterFactory.h"
 #include "game/ui/main/CSceneMain.h"
 #include "libQel/widget/CDialog.h"
+#include "tools/playtest/driver/Controls.h"
 #include "tools/playtest/driver/Player.h"
 #include "tools/playtest/monkey/Chance.h"
 
@@ -28,10 +29,9 @@ Vec2 anyControl() {
 }
 
 Vec2 wayToBattle() {
-    constexpr const char* kStartAndAttackTitles[] = {"share_265.png", "share_250.png"};
     if (!find<CSceneMain>() || find<qel::CDialog>())
         return anyControl();
-    for (const char* title : kStartAndAttackTitles) {
+    for (const char* title : {control::kStart, control::kToBattle}) {
         if (const engine::Node* button = findPicture(title))
             return placeOf(*button);
     }
