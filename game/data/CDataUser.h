@@ -24,6 +24,9 @@ public:
     /// Whether the file now holds the state. Safe to call at any time: it writes nothing before the
     /// save has been read, or when nothing has changed. A failure leaves the old file whole.
     static bool writeJsonFile();
+    /// Writes the state of this moment on another thread, so that no frame waits for the disk. The
+    /// other calls of this group wait until it is done.
+    static void writeJsonFileInBackground();
     /// Forgets what was read, as if the game had just been launched.
     static void unload();
     /// Starts a new player, unless that was done before and `force` is false. The sound settings,
@@ -242,6 +245,8 @@ public:
     static void setAchievTypeNine(int tier) { setAchievTier(AchievType{9}, tier); }
 
 private:
+    /// False when there is nothing to write yet.
+    static bool beginWrite();
     static void resetDragons();
     /// Gives a new key-value store what the save knows of the dragons.
     static void recoverDragonsFromSave();

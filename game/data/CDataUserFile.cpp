@@ -7,6 +7,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "libQel/json/CJson.h"
 
+#include <future>
+
 namespace {
 
 using engine::Files;
@@ -14,6 +16,13 @@ using qel::CJson;
 
 /// A damaged save that cannot be moved has been reported.
 bool s_bStuckSaveReported = false;
+/// While it is under way the file is its own: everything else here waits for it first.
+std::future<bool> s_backgroundWrite;
+
+void awaitBackgroundWrite() {
+    if (s_backgroundWrite.valid())
+        s_backgroundWrite.get();
+}
 
 std::string savePath() {
     return Files::writablePath(CJson::kSaveFile);
@@ -43,9 +52,20 @@ bool moveDamagedSaveAside() {
     return keptAs.has_value();
 }
 
+bool writeSave(const SaveData& save) {
+    // Starting from what is on disk keeps the keys that this version does not know.
+    const std::optional<Json::Value> onDisk = readSaveObject();
+    if (!onDisk && !moveDamagedSaveAside())
+        return false;
+    Json::Value object = onDisk.value_or(Json::objectValue);
+    save.writeTo(object);
+    return object == onDisk || CJson::shareCJson()->setJsonValueToFile(CJson::kSaveFile, object);
+}
+
 } // namespace
 
 void CDataUser::prepareSave() {
+    awaitBackgroundWrite();
     const bool hadSave = Files::exists(savePath());
     if (!hadSave)
         CJson::shareCJson()->setDateToFile();
@@ -60,6 +80,7 @@ void CDataUser::prepareSave() {
 }
 
 void CDataUser::readJsonFile() {
+    awaitBackgroundWrite();
     std::optional<Json::Value> object = readSaveObject();
     if (!object && moveDamagedSaveAside()) {
         CJson::shareCJson()->setDateToFile();
@@ -69,22 +90,26 @@ void CDataUser::readJsonFile() {
     s_bIsRead = true;
 }
 
-bool CDataUser::writeJsonFile() {
+bool CDataUser::beginWrite() {
+    awaitBackgroundWrite();
     if (!s_bIsRead)
         return false;
     // Gives the store another try if its last write failed.
     engine::KeyValueStore::shared().flush();
+    return true;
+}
 
-    // Starting from what is on disk keeps the keys that this version does not know.
-    const std::optional<Json::Value> onDisk = readSaveObject();
-    if (!onDisk && !moveDamagedSaveAside())
-        return false;
-    Json::Value object = onDisk.value_or(Json::objectValue);
-    s_data.writeTo(object);
-    return object == onDisk || CJson::shareCJson()->setJsonValueToFile(CJson::kSaveFile, object);
+bool CDataUser::writeJsonFile() {
+    return beginWrite() && writeSave(s_data);
+}
+
+void CDataUser::writeJsonFileInBackground() {
+    if (beginWrite())
+        s_backgroundWrite = std::async(std::launch::async, writeSave, s_data);
 }
 
 void CDataUser::unload() {
+    awaitBackgroundWrite();
     s_data = {};
     s_bIsRead = false;
     engine::KeyValueStore::shared().unload();

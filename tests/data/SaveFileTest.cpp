@@ -203,6 +203,24 @@ TEST_F(SaveFile, NothingIsWrittenBeforeItIsReadOrWhenNothingChanged) {
     EXPECT_EQ(onDisk()["DATA_USER_DIAMONT_COUNT"], 77);
 }
 
+TEST_F(SaveFile, ABackgroundWriteHoldsItsOwnMomentAndNeverOvertakesALaterOne) {
+    for (int gold = 10; gold <= 200; gold += 10) {
+        User::setGoldCount(gold);
+        User::writeJsonFileInBackground();
+        User::setGoldCount(gold + 1);
+        User::readJsonFile();
+        ASSERT_EQ(User::getGoldCount(), gold);
+
+        User::setGoldCount(gold + 2);
+        User::writeJsonFileInBackground();
+        User::setGoldCount(gold + 3);
+        ASSERT_TRUE(User::writeJsonFile());
+        User::readJsonFile();
+        ASSERT_EQ(User::getGoldCount(), gold + 3);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST_F(SaveFile, AFullDiskIsReportedOnceAndALaterWriteCatchesUp) {
     saveProgress();
     const auto before = Files::read(path);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace test {
 
 /// Collects the log while it lives, and keeps expected errors off the terminal. One at a time.
+/// The lines may come from any thread.
 class LogCapture {
 public:
     LogCapture();
@@ -14,11 +16,12 @@ public:
 
     /// Whether any line, error or not, holds the text.
     bool contains(const std::string& text) const;
-    const std::vector<std::string>& lines() const { return m_lines; }
-    const std::vector<std::string>& errors() const { return m_errors; }
+    std::vector<std::string> lines() const;
+    std::vector<std::string> errors() const;
     void clear();
 
 private:
+    mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_errors;
 };

@@ -93,7 +93,7 @@ bool CSceneBase::doClickKeyBack() const {
 }
 
 void CSceneBase::updateTimer(float) {
-    CDataUser::writeJsonFile();
+    CDataUser::writeJsonFileInBackground();
 }
 
 void CSceneBase::onShowDialogConfirm(qel::CEventData* payload) {

@@ -17,16 +17,12 @@ using engine::Director;
 constexpr int kMonsters = 60;
 /// For each dragon.
 constexpr int kMeasuredFrames = 720;
-constexpr int kSkillFrame = 120;
 
 /// Runs `measureFrame` for each frame of the measured stretch. It has to step the siege once.
 void playStretch(Siege& siege, const std::function<void()>& measureFrame) {
     siege.fillField();
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        if (frame == kSkillFrame)
-            Siege::castSkill();
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
         measureFrame();
-    }
     siege.verify();
 }
 

@@ -24,6 +24,7 @@ constexpr std::uint32_t kSeed = 1;
 constexpr int kStage = 3;
 constexpr int kLevel = 11;
 constexpr int kFillFrames = 600;
+constexpr int kSkillFrame = kFillFrames + 120;
 constexpr int kFiveWayPower = 2;
 /// Enough life for most to walk the whole field under fire.
 constexpr int kReinforcementGrade = 8;
@@ -33,6 +34,11 @@ Setup setUpVeteran(DragonId dragon) {
     Setup setup = Veteran{.dragon = dragon}.setUp(kSeed);
     setup.frame = kFrame;
     return setup;
+}
+
+void castSkill() {
+    test::press(skillButtonPlace(), kSkillFinger);
+    test::release(skillButtonPlace(), kSkillFinger);
 }
 
 } // namespace
@@ -76,6 +82,8 @@ void Siege::step() {
     ++m_frame;
     reinforce();
     sweepFire();
+    if (m_frame == kSkillFrame)
+        castSkill();
     runFrame();
 }
 
@@ -109,11 +117,6 @@ void Siege::sweepFire() const {
     Global::sharedCenter()->m_fPowerTime = 15.0f;
     const float side = std::sin(static_cast<float>(m_frame) * kRadiansPerFrame);
     test::moveTo({PointCenter.x * (1.0f + side), PointCenter.y});
-}
-
-void Siege::castSkill() {
-    test::press(skillButtonPlace(), kSkillFinger);
-    test::release(skillButtonPlace(), kSkillFinger);
 }
 
 int Siege::countMonstersInView() {

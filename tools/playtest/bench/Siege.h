@@ -21,10 +21,9 @@ public:
     void start();
     /// Plays on until the monsters have spread over the field.
     void fillField();
-    /// One frame with its touches and reinforcements.
+    /// One frame with its touches and reinforcements. Two seconds after the field has filled, a
+    /// second finger casts the skill.
     void step();
-    /// Taps the skill's button with a second finger.
-    static void castSkill();
 
     static int countMonstersInView();
     int countShotsInView() const;
