@@ -27,8 +27,11 @@ engine::Action* toss() {
 } // namespace
 
 bool CEffectString::init(const CDataEffectString& row) {
-    if (!initHidden("effect_blank.png"))
+    // No picture of its own, not even a clear one: the numbers then share one draw call.
+    constexpr engine::Size kHolderSize{8.0f, 8.0f};
+    if (!initHidden(""))
         return false;
+    setContentSize(kHolderSize);
     m_type = row.type;
     m_pLabel = engine::BitmapLabel::create("", "font/num_gold.fnt");
     addChild(m_pLabel);
