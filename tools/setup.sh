@@ -23,7 +23,7 @@ install_packages_for() {
 
     local installed missing sudo=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    mapfile -t missing < <(packages_for "$1" | grep -Fxv "$installed")
+    mapfile -t missing < <(packages_for "$1" | grep -Fxvf <(echo "$installed"))
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
