@@ -14,6 +14,7 @@ from art.catalog import SourceError
 TOOLS = Path(__file__).resolve().parent
 OWN_FOLDERS = ("image", "font", "particle", "json")
 STAMP = ".art-stamp"
+CONTENTS = "contents.txt"
 
 
 def parse_arguments():
@@ -44,13 +45,18 @@ def built_files(out):
     )
 
 
+def install_one(file, content):
+    """Gives a file this content, and leaves it untouched if it has it already."""
+    if not file.is_file() or file.read_bytes() != content:
+        cache.write_whole(file, content)
+
+
 def install(files, out):
-    """Makes the output folders hold exactly these files, touching only those that differ."""
+    """Makes the output folders hold exactly these files."""
     for path in set(built_files(out)) - set(files):
         (out / path).unlink()
     for path, content in files.items():
-        if not (out / path).is_file() or (out / path).read_bytes() != content:
-            cache.write_whole(out / path, content)
+        install_one(out / path, content)
 
 
 def build_art(options):
@@ -77,11 +83,17 @@ def build_art(options):
 
 def start_sounds(options):
     """Starts the sound builder beside this one, and returns its process or None."""
-    script = TOOLS / "sound" / "build_sounds.py"
-    if options.no_sound or not script.exists():
+    if options.no_sound:
         return None
+    script = TOOLS / "sound" / "build_sounds.py"
     places = ["--out", options.out / "sound", "--cache", options.cache]
     return subprocess.Popen([sys.executable, script, *places])
+
+
+def list_contents(out):
+    """Writes down every packaged file, so that the host can tell when one has gone missing."""
+    sounds = [f"sound/{path}" for path in sorted(cache.files_under(out / "sound"))]
+    install_one(out / CONTENTS, "".join(f"{path}\n" for path in built_files(out) + sounds).encode())
 
 
 def main():
@@ -94,7 +106,9 @@ def main():
         sys.exit(f"error: {error}")
     finally:
         sound_status = sounds.wait() if sounds else 0
-    sys.exit(sound_status)
+    if sound_status != 0:
+        sys.exit(sound_status)
+    list_contents(options.out)
 
 
 if __name__ == "__main__":

@@ -134,6 +134,15 @@ class HostTest(unittest.TestCase):
         self.assertGreater(save["DATA_USER_GOLD_COUNT"], 0)
         self.assertGreater(save["DATA_USER_ALL_DESTORY_MONSTER"], 0)
 
+    def test_escape_and_the_menu_key_reach_the_scene(self):
+        self.start()
+        self.click(100, 40)  # With no window manager, keys go to the window under the pointer.
+        self.await_log("touch at")
+        for key, line in (("Menu", "keyMenuClicked"), ("Escape", "keyBackClicked")):
+            self.assertNotIn(line, self.read_log())
+            subprocess.check_call(["xdotool", "key", key], env=self.environment)
+            self.await_log(line)
+
     def test_minimising_is_the_background_where_the_game_can_still_be_closed(self):
         game = self.start()
         self.on_window("windowunmap --sync")
@@ -186,6 +195,11 @@ class HostTest(unittest.TestCase):
         for name in ("dragonward", "dragonward.jar"):
             shutil.copy(BUILD / name, self.home)
         self.assert_refuses(self.launch(build=self.home), "run ./play")
+
+        for name in ("json/magic.js", "sound/logo.ogg"):
+            shutil.copytree(BUILD / "assets", self.home / "assets", dirs_exist_ok=True)
+            (self.home / "assets" / name).unlink()
+            self.assert_refuses(self.launch(build=self.home), f"{name} is missing; run ./play")
 
     def test_the_library_exports_only_its_jni_entries(self):
         command = ["nm", "-D", "--defined-only", "--just-symbols", BUILD / "libdragonward.so"]

@@ -4,7 +4,6 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.List;
 import java.util.UUID;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
@@ -13,8 +12,6 @@ import java.util.concurrent.TimeUnit;
 public final class GameActivity {
     private static final int EXIT_CONFIRMED = 0;
     private static final long SECONDS_TO_QUIT = 5;
-    private static final List<String> PACKAGED =
-        List.of("json/userdata.js", "image", "font", "sound");
 
     private static GameActivity instance;
 
@@ -54,15 +51,20 @@ public final class GameActivity {
         }
     }
 
-    private static Path findPackagedFiles() throws LaunchException {
+    /** The folder of the packaged files, once all that its list of contents names are there. */
+    private static Path findPackagedFiles() throws LaunchException, IOException {
         Path directory = Path.of(System.getProperty("dragonward.assets", "assets"));
-        for (String name : PACKAGED) {
-            if (!Files.exists(directory.resolve(name))) {
-                throw new LaunchException(
-                    directory.resolve(name) + " is missing; run ./play to build the game's files");
-            }
+        for (String name : Files.readAllLines(require(directory.resolve("contents.txt")))) {
+            require(directory.resolve(name));
         }
         return directory;
+    }
+
+    private static Path require(Path file) throws LaunchException {
+        if (!Files.isReadable(file)) {
+            throw new LaunchException(file + " is missing; run ./play to build the game's files");
+        }
+        return file;
     }
 
     private void quit() {
