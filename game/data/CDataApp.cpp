@@ -113,6 +113,14 @@ CDataMagic* CDataApp::getDataMagic(MagicType type, int level) {
     return lookUp(getInstance()->m_magic, {type, level});
 }
 
+CDataMagic* CDataApp::getOwnedMagic(MagicType type) {
+    for (int level = CDataUser::getMagicLevel(type); level > 0; --level) {
+        if (CDataMagic* row = getDataMagic(type, level))
+            return row;
+    }
+    return nullptr;
+}
+
 CDataShop* CDataApp::getDataShop(BuyType buyType, int index) {
     return lookUp(getInstance()->m_shop, {buyType, index});
 }
@@ -134,6 +142,13 @@ bool CDataApp::init() {
     initDataDicShop();
     initDataDicAchiev();
     return true;
+}
+
+void CDataApp::initDataDicLevel() {
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        for (int level = 1; level <= kLevelsPerStage; ++level)
+            getDataLevel(stage, level);
+    }
 }
 
 void CDataApp::initDataDicMagicTry() {

@@ -22,6 +22,9 @@ public:
     /// Builds the level on its first request, so the screen must have been fitted by then.
     static CDataLevel* getDataLevel(int stage, int level);
     static CDataMagic* getDataMagic(MagicType type, int level);
+    /// The row for the player's level of a magic or, where the table ends before it, the nearest
+    /// row below. Null for a magic that the player does not own.
+    static CDataMagic* getOwnedMagic(MagicType type);
     /// The entries of each kind count from 0.
     static CDataShop* getDataShop(BuyType buyType, int index);
     static CDataAchiev* getDataAchiev(AchievType id);
@@ -31,6 +34,8 @@ public:
     static float getBattleAttack(const CDataMagic& magic);
 
     bool init();
+    /// Builds every level now, rather than each on its first request.
+    void initDataDicLevel();
 
 private:
     void initDataDicMagicTry();

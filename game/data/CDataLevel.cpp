@@ -1,5 +1,6 @@
 #include "game/data/CDataLevel.h"
 
+#include "engine/core/Log.h"
 #include "game/data/Campaign.h"
 #include "game/data/WaveFile.h"
 
@@ -14,6 +15,10 @@ bool CDataLevel::init(int stage, int level) {
         return false;
     load(stage, level);
     return true;
+}
+
+CDataLevel::~CDataLevel() {
+    engine::log::info("[CDataLevel::~CDataLevel]");
 }
 
 const CDataLevel::Waves& CDataLevel::getMonsterArray() {

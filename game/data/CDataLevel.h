@@ -29,6 +29,7 @@ public:
     /// Null for a level that is not in the campaign.
     static CDataLevel* create(int stage, int level);
     bool init(int stage, int level);
+    ~CDataLevel() override;
 
     /// Reads the level's wave file anew, drawing a path for each monster, and returns the waves.
     const Waves& getMonsterArray();

@@ -36,9 +36,8 @@ constexpr DragonType toDragonType(DragonId dragon) {
 /// DragonId::None for anything but one of the four.
 constexpr DragonId toDragonId(DragonType type) {
     for (DragonId dragon : kDragons) {
-        if (toDragonType(dragon) == type) {
+        if (toDragonType(dragon) == type)
             return dragon;
-        }
     }
     return DragonId::None;
 }

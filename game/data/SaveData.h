@@ -31,8 +31,8 @@ struct SaveData {
     /// Where a new player starts.
     static SaveData freshPlayer();
 
-    /// Reads a JSON object. A missing key reads as zero or false. A value of the wrong type or out
-    /// of range is logged and gives way to the nearest valid value, or to a fresh player's.
+    /// Reads a JSON object. A value of the wrong type or out of range is logged and gives way to
+    /// the nearest valid value, or to a fresh player's. A missing key counts as zero or false.
     static SaveData fromJson(const Json::Value& object);
     /// Sets every key of the save in a JSON object and leaves its other keys alone.
     void writeTo(Json::Value& object) const;

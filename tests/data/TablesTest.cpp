@@ -57,6 +57,16 @@ TEST_F(Tables, OnlyBasicShotsGrowWithTheAdvancedLevel) {
     EXPECT_EQ(CDataApp::getBattleAttack(*CDataApp::getDataMagic(MagicType::RedSkill, 1)), 210.0f);
 }
 
+TEST_F(Tables, ASavedLevelBeyondTheTableGetsItsLastRow) {
+    player.write("json/magic.js", R"([{"type": 11500, "level": 1}, {"type": 11500, "level": 2},
+                                      {"type": 10500, "level": 1}])");
+    EXPECT_EQ(CDataApp::getOwnedMagic(MagicType::Nuclear)->getLevel(), 1);
+    CDataUser::setMagicLevel(MagicType::Nuclear, 7);
+    ASSERT_TRUE(CDataApp::getOwnedMagic(MagicType::Nuclear));
+    EXPECT_EQ(CDataApp::getOwnedMagic(MagicType::Nuclear)->getLevel(), 2);
+    EXPECT_FALSE(CDataApp::getOwnedMagic(MagicType::IceBomb));
+}
+
 TEST_F(Tables, AMadeMagicWorksOutItsOwnCost) {
     const auto costOf = [](MagicType type) {
         return CDataMagic::create(type, 2, 0, 0, 0, 0, 99, 3, 0, 0, 50, 0, 0, 0)->getFireCostGold();

@@ -44,8 +44,7 @@ bool CHero::init(qel::CPhysicsLayer* layer) {
 
     m_pFlap = act::forever(animateFrames(frameStemOf(dragon), kFirstFrame,
                                          kLastFrames[indexOf(dragon)], kFrameSeconds));
-    const int defenceLevel = CDataUser::getMagicLevel(MagicType::DragonDefence);
-    if (const CDataMagic* row = CDataApp::getDataMagic(MagicType::DragonDefence, defenceLevel))
+    if (const CDataMagic* row = CDataApp::getOwnedMagic(MagicType::DragonDefence))
         m_fDefence = row->getEffectValue();
 
     // A touch on the dragon itself is swallowed, and so does not fire.

@@ -86,7 +86,7 @@ void CMagicFactory::resetDragon() {
 void CMagicFactory::reloadMagicData() {
     m_magicData.clear();
     for (MagicType type : kMagicTypes) {
-        if (CDataMagic* row = CDataApp::getDataMagic(type, CDataUser::getMagicLevel(type)))
+        if (CDataMagic* row = CDataApp::getOwnedMagic(type))
             m_magicData[type] = row;
     }
 }
