@@ -26,6 +26,8 @@ public:
     bool isTouchEnabled() const { return m_bTouchEnabled; }
     void setTouchMode(TouchMode mode);
     TouchMode getTouchMode() const { return m_eTouchMode; }
+    /// Registers afresh by the mode and the priority. Entry and the setters do so by themselves.
+    void registerWithTouchDispatcher();
 
     /// A priority that is fixed gives way only to `force`. `isFixed` is what it is afterwards.
     void setTouchPriority(int priority, bool force = false, bool isFixed = false);
@@ -61,7 +63,6 @@ private:
     static constexpr int kPriorityStep = 100;
 
     bool mayRegister() const { return m_eKind == Kind::Sprite || m_node.isVisible(); }
-    void registerWithTouchDispatcher();
     void updateTouchRegistration();
 
     engine::Node& m_node;

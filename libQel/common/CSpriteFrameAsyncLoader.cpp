@@ -44,10 +44,10 @@ void CSpriteFrameAsyncLoader::asyncLoadFile(const std::string& name) {
         found->second.texturePath = picture;
     ++m_iRequestedCount;
     TextureCache::get().loadAsync(
-        picture, [self = engine::Ptr(this)](engine::Texture*) { self->onPictureArrived(); });
+        picture, [self = engine::Ptr(this)](engine::Texture*) { self->asyncLoadFileCallBack(); });
 }
 
-void CSpriteFrameAsyncLoader::onPictureArrived() {
+void CSpriteFrameAsyncLoader::asyncLoadFileCallBack() {
     ++m_iLoadedCount;
     m_onProgress(static_cast<float>(m_iLoadedCount) / static_cast<float>(m_iRequestedCount));
     if (m_iLoadedCount != m_iRequestedCount)

@@ -35,7 +35,7 @@ public:
     void asyncLoadFile(const std::string& name);
 
 private:
-    void onPictureArrived();
+    void asyncLoadFileCallBack();
 
     /// By the name of the sheet.
     std::map<std::string, AsyncLoadFile> m_files;

@@ -11,10 +11,15 @@ void CContactLayer::addContactChild(CContactSprite* sprite) {
     m_groups[sprite->getCategoryBits()].emplace_back(sprite);
 }
 
-void CContactLayer::removeContactChild(CContactSprite* sprite) {
+engine::Ptr<CContactSprite> CContactLayer::removeContactChild(CContactSprite* sprite,
+                                                              bool release) {
     Group& group = m_groups[sprite->getCategoryBits()];
-    if (const auto found = std::find(group.begin(), group.end(), sprite); found != group.end())
-        group.erase(found);
+    const auto found = std::find(group.begin(), group.end(), sprite);
+    if (found == group.end())
+        return nullptr;
+    engine::Ptr<CContactSprite> kept = release ? nullptr : sprite;
+    group.erase(found);
+    return kept;
 }
 
 // The groups themselves stay, since one of them may be being walked.

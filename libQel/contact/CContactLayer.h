@@ -18,7 +18,8 @@ public:
 
     /// It keeps the sprite alive, but does not put it into the scene.
     void addContactChild(CContactSprite* sprite);
-    void removeContactChild(CContactSprite* sprite);
+    /// With `release` false, the layer's reference is not dropped but returned; otherwise null is.
+    engine::Ptr<CContactSprite> removeContactChild(CContactSprite* sprite, bool release = true);
     void removeAllContactChildren();
     const Group& getContactChildrenByCategory(std::uint32_t bits) { return m_groups[bits]; }
 

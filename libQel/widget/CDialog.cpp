@@ -27,6 +27,8 @@ void CDialog::addBackground(const std::string& frameName) {
 
     if (CSprite* picture = createIfNamed(frameName)) {
         picture->setPosition(m_pBackground->getContentSize().center());
+        picture->listenTouchBegan(this, &CDialog::onBackgroundSpriteTouch);
+        picture->setTouchMode(TouchMode::Swallow);
         m_pBackground->addChild(picture);
     } else {
         setBackgroundOpacity(m_iBackgroundOpacity);

@@ -35,8 +35,9 @@ public:
     void setBackgroundOpacity(int opacity);
     int getBackgroundOpacity() const { return m_iBackgroundOpacity; }
 
-protected:
-    virtual void onBackgroundTouch();
+    void onBackgroundTouch();
+    /// The background's picture hears touches only once the owner has enabled them on it.
+    void onBackgroundSpriteTouch() { onBackgroundTouch(); }
 
 private:
     void addBackground(const std::string& frameName);

@@ -4,6 +4,7 @@ namespace qel {
 
 bool CDotBar::init(const std::string& normalFrame, const std::string& currentFrame) {
     m_sNormalFrame = normalFrame;
+    m_sCurrentFrame = currentFrame;
     m_pCurrentDot = CSprite::create(currentFrame);
     addChild(m_pCurrentDot);
     refresh();

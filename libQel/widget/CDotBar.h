@@ -27,12 +27,20 @@ public:
     void setSpace(float space) { m_fSpace = space; }
     float getSpace() const { return m_fSpace; }
 
+    /// For the normal dots made from now on.
+    void setNormalDotFileName(const std::string& name) { m_sNormalFrame = name; }
+    const std::string& getNormalDotFileName() const { return m_sNormalFrame; }
+    /// Only the name: the current dot keeps the picture that it was made with.
+    void setCurrentDotFileName(const std::string& name) { m_sCurrentFrame = name; }
+    const std::string& getCurrentDotFileName() const { return m_sCurrentFrame; }
+
     void refresh();
 
 private:
     CSprite* normalDot(size_t index);
 
     std::string m_sNormalFrame;
+    std::string m_sCurrentFrame;
     std::vector<engine::Ptr<CSprite>> m_normalDots;
     engine::Ptr<CSprite> m_pCurrentDot;
     Direction m_eDirection = Direction::Horizontal;

@@ -18,12 +18,11 @@ bool CJoystick::init(CSprite* background, CSprite* knob) {
     m_pBackground = background;
     m_pKnob = knob;
     if (background) {
-        const auto follow = [this](CSprite*, const Touch& touch) { setValueByTouch(touch); };
         background->setTouchEnabled(true);
-        background->listenTouchBegan(follow);
-        background->listenTouchMoved(follow);
-        background->listenTouchEnded(this, &CJoystick::letGo);
-        background->listenTouchCancelled(this, &CJoystick::letGo);
+        background->listenTouchBegan(this, &CJoystick::onTouchBegan);
+        background->listenTouchMoved(this, &CJoystick::onTouchMoved);
+        background->listenTouchEnded(this, &CJoystick::onTouchEnded);
+        background->listenTouchCancelled(this, &CJoystick::onTouchEnded);
     }
     addCentered(background);
     addCentered(knob);
@@ -61,7 +60,7 @@ void CJoystick::refresh() {
     m_pKnob->setPosition(m_value * m_fRadius);
 }
 
-void CJoystick::letGo() {
+void CJoystick::onTouchEnded() {
     m_value = {};
     if (m_pKnob) {
         m_pSpringBack = m_pKnob->runAction(

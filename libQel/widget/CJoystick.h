@@ -20,6 +20,12 @@ public:
     void setValue(engine::Vec2 value);
     engine::Vec2 getValue() const { return m_value; }
     void setValueByTouch(const engine::Touch& touch);
+
+    // What it does with the background's touches. A cancelled touch counts as ended.
+    void onTouchBegan(CSprite*, const engine::Touch& touch) { setValueByTouch(touch); }
+    void onTouchMoved(CSprite*, const engine::Touch& touch) { setValueByTouch(touch); }
+    void onTouchEnded();
+
     /// In points.
     void setRadius(float radius) { m_fRadius = radius; }
     float getRadius() const { return m_fRadius; }
@@ -27,12 +33,15 @@ public:
     void refresh();
 
     void setBlendFunc(engine::Blend blend);
+
+    // The setters leave it to the caller to add the new sprite and to remove the old one.
+    void setBackgroundSprite(CSprite* background) { m_pBackground = background; }
     CSprite* getBackgroundSprite() const { return m_pBackground; }
+    void setJoystickSprite(CSprite* knob) { m_pKnob = knob; }
     CSprite* getJoystickSprite() const { return m_pKnob; }
 
 private:
     void addCentered(CSprite* part);
-    void letGo();
 
     engine::Ptr<CSprite> m_pBackground;
     engine::Ptr<CSprite> m_pKnob;

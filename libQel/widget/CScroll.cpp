@@ -55,8 +55,7 @@ bool CScroll::touchBegan(const Touch& touch) {
     if (!CLayer::touchBegan(touch))
         return false;
     m_drag.begin(toLocal(touch.location));
-    if (m_pSnap)
-        m_pContainer->stopAction(m_pSnap);
+    onScrollByDragBegan();
     return true;
 }
 
@@ -64,13 +63,28 @@ void CScroll::touchMoved(const Touch& touch) {
     if (!m_drag.isActive())
         return;
     const Vec2 to = toLocal(touch.location);
-    Vec2 step = to - m_drag.easeTo(to);
+    const Vec2 from = m_drag.easeTo(to);
+    if (getViewRect().contains(touch.location))
+        onScrollByDragMoved(from, to);
+}
+
+void CScroll::letGo() {
+    m_drag.end();
+    onScrollByDragEnded();
+}
+
+void CScroll::onScrollByDragBegan() {
+    if (m_pSnap)
+        m_pContainer->stopAction(m_pSnap);
+}
+
+void CScroll::onScrollByDragMoved(Vec2 from, Vec2 to) {
+    Vec2 step = to - from;
     if (m_eDirection == ScrollDirection::Horizontal)
         step.y = 0.0f;
     else if (m_eDirection == ScrollDirection::Vertical)
         step.x = 0.0f;
-    if (getViewRect().contains(touch.location))
-        setContainerPosition(getContainerPosition() + step);
+    setContainerPosition(getContainerPosition() + step);
 }
 
 Vec2 CScroll::restingPlace() const {
@@ -82,8 +96,7 @@ Vec2 CScroll::restingPlace() const {
     return {};
 }
 
-void CScroll::letGo() {
-    m_drag.end();
+void CScroll::onScrollByDragEnded() {
     m_pSnap = m_pContainer->runAction(
         engine::act::easeSineInOut(engine::act::moveTo(kSnapSeconds, restingPlace())));
 }

@@ -35,6 +35,11 @@ public:
     void setBounceable(bool isBounceable) { m_bBounceable = isBounceable; }
     bool getBounceable() const { return m_bBounceable; }
 
+    // The three stages of a drag: it stops the snap, moves the container by each step, and snaps.
+    void onScrollByDragBegan();
+    void onScrollByDragMoved(engine::Vec2 from, engine::Vec2 to);
+    void onScrollByDragEnded();
+
 protected:
     void adopt(engine::Node& child) override;
     bool touchBegan(const engine::Touch& touch) override;

@@ -18,7 +18,7 @@ bool CSlide::touchBegan(const Touch& touch) {
         return false;
     const Vec2 start = toLocal(touch.location);
     m_drag.begin(start);
-    m_onSlideBegan(this, start, start, 0.0f);
+    doSlideByDragBegan(start, start, 0.0f);
     return true;
 }
 
@@ -31,7 +31,7 @@ void CSlide::touchMoved(const Touch& touch) {
         return;
     if (!m_stepTimer)
         m_stepTimer = m_drag;
-    m_onSlideMoved(this, from, to, m_stepTimer->takeLap());
+    doSlideByDragMoved(from, to, m_stepTimer->takeLap());
 }
 
 void CSlide::touchEnded(const Touch& touch) {
@@ -41,7 +41,7 @@ void CSlide::touchEnded(const Touch& touch) {
 
 void CSlide::letGo(const Touch& touch) {
     m_drag.end();
-    m_onSlideEnded(this, m_drag.getStart(), toLocal(touch.location), m_drag.getSeconds());
+    doSlideByDragEnded(m_drag.getStart(), toLocal(touch.location), m_drag.getSeconds());
 }
 
 } // namespace qel

@@ -17,6 +17,17 @@ public:
     void setEnabled(bool isEnabled) { m_bEnabled = isEnabled; }
     bool getEnabled() const { return m_bEnabled; }
 
+    // The three stages of a drag. Each only tells its listener.
+    void doSlideByDragBegan(engine::Vec2 start, engine::Vec2 current, float seconds) {
+        m_onSlideBegan(this, start, current, seconds);
+    }
+    void doSlideByDragMoved(engine::Vec2 from, engine::Vec2 to, float seconds) {
+        m_onSlideMoved(this, from, to, seconds);
+    }
+    void doSlideByDragEnded(engine::Vec2 start, engine::Vec2 end, float seconds) {
+        m_onSlideEnded(this, start, end, seconds);
+    }
+
 protected:
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;

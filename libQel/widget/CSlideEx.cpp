@@ -110,11 +110,7 @@ bool CSlideEx::touchBegan(const Touch& touch) {
     if (!CSprite::touchBegan(touch) || !m_bEnabled)
         return false;
     m_drag.begin(toLocal(touch.location));
-    if (m_pFling && m_pFling->isRunning()) {
-        stopAction(m_pFling);
-        slideRegain();
-    }
-    m_onSlideBegan(this, m_drag.getStart(), m_drag.getStart(), 0.0f);
+    doSlideByDragBegan(m_drag.getStart(), m_drag.getStart(), 0.0f);
     return true;
 }
 
@@ -125,7 +121,7 @@ void CSlideEx::touchMoved(const Touch& touch) {
     const Vec2 from = m_drag.moveTo(to);
     const float seconds = m_drag.takeLap();
     if (getViewRect().contains(touch.location))
-        dragBy(from, to, seconds);
+        doSlideByDragMoved(from, to, seconds);
 }
 
 void CSlideEx::touchEnded(const Touch& touch) {
@@ -137,11 +133,24 @@ void CSlideEx::touchCancelled(const Touch& touch) {
     letGo(touch, 0.0f);
 }
 
+void CSlideEx::letGo(const Touch& touch, float seconds) {
+    m_drag.end();
+    doSlideByDragEnded(m_drag.getStart(), toLocal(touch.location), seconds);
+}
+
 float CSlideEx::forwardPart(Vec2 movement) const {
     return m_eDirection == Direction::Horizontal ? -movement.x : movement.y;
 }
 
-void CSlideEx::dragBy(Vec2 from, Vec2 to, float seconds) {
+void CSlideEx::doSlideByDragBegan(Vec2 start, Vec2 current, float seconds) {
+    if (m_pFling && m_pFling->isRunning()) {
+        stopAction(m_pFling);
+        slideRegain();
+    }
+    m_onSlideBegan(this, start, current, seconds);
+}
+
+void CSlideEx::doSlideByDragMoved(Vec2 from, Vec2 to, float seconds) {
     const float forward = forwardPart(to - from);
     const float change = forward / m_fMaxDistance;
     const float velocity = forward / seconds;
@@ -152,14 +161,12 @@ void CSlideEx::dragBy(Vec2 from, Vec2 to, float seconds) {
     m_onSlideMoved(this, from, to, seconds);
 }
 
-void CSlideEx::letGo(const Touch& touch, float seconds) {
-    const Vec2 end = toLocal(touch.location);
-    m_drag.end();
+void CSlideEx::doSlideByDragEnded(Vec2 start, Vec2 end, float seconds) {
     if (m_bIsContinuous)
         fling();
     else
-        turnPage(forwardPart(end - m_drag.getStart()));
-    m_onSlideEnded(this, m_drag.getStart(), end, seconds);
+        turnPage(forwardPart(end - start));
+    m_onSlideEnded(this, start, end, seconds);
 }
 
 void CSlideEx::turnPage(float forward) {

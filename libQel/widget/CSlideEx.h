@@ -56,10 +56,24 @@ public:
 
     void setDotBar(CDotBar* bar);
     CDotBar* getDotBar() const { return m_pDotBar; }
-    void setButtonPre(CButton* button) { attach(m_pButtonPre, button, &CSlideEx::slideToPre); }
+    void setButtonPre(CButton* button) {
+        attach(m_pButtonPre, button, &CSlideEx::onTouchButtonPre);
+    }
     CButton* getButtonPre() const { return m_pButtonPre; }
-    void setButtonNext(CButton* button) { attach(m_pButtonNext, button, &CSlideEx::slideToNext); }
+    void setButtonNext(CButton* button) {
+        attach(m_pButtonNext, button, &CSlideEx::onTouchButtonNext);
+    }
     CButton* getButtonNext() const { return m_pButtonNext; }
+
+    // What the two buttons do.
+    void onTouchButtonPre() { slideToPre(); }
+    void onTouchButtonNext() { slideToNext(); }
+
+    // The three stages of a drag, in its own space. Touches call them, and so may whoever has
+    // another source of drags.
+    void doSlideByDragBegan(engine::Vec2 start, engine::Vec2 current, float seconds);
+    void doSlideByDragMoved(engine::Vec2 from, engine::Vec2 to, float seconds);
+    void doSlideByDragEnded(engine::Vec2 start, engine::Vec2 end, float seconds);
 
 protected:
     bool touchBegan(const engine::Touch& touch) override;
@@ -72,7 +86,6 @@ private:
     /// How many points a movement goes toward the higher values.
     float forwardPart(engine::Vec2 movement) const;
     float bounceMargin() const;
-    void dragBy(engine::Vec2 from, engine::Vec2 to, float seconds);
     void letGo(const engine::Touch& touch, float seconds);
     void turnPage(float forward);
     void fling();

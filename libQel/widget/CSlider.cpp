@@ -7,10 +7,9 @@ namespace qel {
 bool CSlider::init(const std::string& backgroundFrame, const std::string& progressFrame,
                    const std::string& thumbFrame) {
     CSprite* background = CSprite::create(backgroundFrame);
-    const auto follow = [this](CSprite*, const engine::Touch& touch) { setValueByTouch(touch); };
-    background->listenTouchBegan(follow);
-    background->listenTouchMoved(follow);
-    background->listenTouchEnded([] { engine::log::info("[CSlider::onTouchEnded]"); });
+    background->listenTouchBegan(this, &CSlider::onTouchBegan);
+    background->listenTouchMoved(this, &CSlider::onTouchMoved);
+    background->listenTouchEnded(this, &CSlider::onTouchEnded);
     return CTrack::init(background, CSprite::create(progressFrame), CSprite::create(thumbFrame));
 }
 
@@ -22,6 +21,10 @@ void CSlider::setValue(float value) {
 void CSlider::setValueByTouch(const engine::Touch& touch) {
     const float share = along(getDirection(), getTrack().toLocal(touch.location)) / getLength();
     setValue(m_fMinValue + share * (m_fMaxValue - m_fMinValue));
+}
+
+void CSlider::onTouchEnded() const {
+    engine::log::info("[CSlider::onTouchEnded]");
 }
 
 void CSlider::setMinValue(float value) {
@@ -37,7 +40,12 @@ void CSlider::setMaxValue(float value) {
 void CSlider::refresh() {
     const float range = m_fMaxValue - m_fMinValue;
     const float share = range == 0.0f ? 0.0f : (m_fValue - m_fMinValue) / range;
-    getThumbSprite()->setPosition(toward(getDirection(), share * getLength()));
+    if (CSprite* thumb = getThumbSprite()) {
+        // Across the bar, the thumb stays where its owner has put it.
+        engine::Vec2 place = thumb->getPosition();
+        (getDirection() == Direction::Horizontal ? place.x : place.y) = share * getLength();
+        thumb->setPosition(place);
+    }
     showProgress(share);
 }
 

@@ -23,11 +23,22 @@ public:
     void minusValue(float amount) { setValue(m_fValue - amount); }
     void setValueByTouch(const engine::Touch& touch);
 
+    // What it does with the background's touches.
+    void onTouchBegan(CSprite*, const engine::Touch& touch) { setValueByTouch(touch); }
+    void onTouchMoved(CSprite*, const engine::Touch& touch) { setValueByTouch(touch); }
+    void onTouchEnded() const;
+
     /// A new range leaves the value as it is.
     void setMinValue(float value);
     float getMinValue() const { return m_fMinValue; }
     void setMaxValue(float value);
     float getMaxValue() const { return m_fMaxValue; }
+
+    // A second range that is only kept for the owner: it does not limit the value.
+    void setMinAllowedValue(float value) { m_fMinAllowedValue = value; }
+    float getMinAllowedValue() const { return m_fMinAllowedValue; }
+    void setMaxAllowedValue(float value) { m_fMaxAllowedValue = value; }
+    float getMaxAllowedValue() const { return m_fMaxAllowedValue; }
 
     void refresh() override;
 
@@ -35,6 +46,8 @@ private:
     float m_fValue = 0.0f;
     float m_fMinValue = 0.0f;
     float m_fMaxValue = 100.0f;
+    float m_fMinAllowedValue = 0.0f;
+    float m_fMaxAllowedValue = 100.0f;
 };
 
 } // namespace qel

@@ -35,8 +35,14 @@ float stretch(float wanted, float natural) {
 bool CSpriteDot9::init(const std::string& frameName, Rect capInsets) {
     const engine::SpriteFrame* frame = engine::FrameCache::get().require(frameName);
     return frame && CSprite::init() &&
-           updateWithBatchNode(engine::SpriteBatch::create(frame->texture), frame->rect,
-                               frame->isRotated, capInsets);
+           initWithBatchNode(engine::SpriteBatch::create(frame->texture), frame->rect,
+                             frame->isRotated, capInsets);
+}
+
+bool CSpriteDot9::initWithBatchNode(engine::SpriteBatch* batch, Rect rect, bool isRotated,
+                                    Rect capInsets) {
+    setAnchor({0.5f, 0.5f});
+    return updateWithBatchNode(batch, rect, isRotated, capInsets);
 }
 
 bool CSpriteDot9::updateWithBatchNode(engine::SpriteBatch* batch, Rect rect, bool isRotated,

@@ -16,6 +16,9 @@ public:
         return engine::create<CSpriteDot9>(frameName, capInsets);
     }
     bool init(const std::string& frameName, engine::Rect capInsets = {});
+    /// `updateWithBatchNode`, which also puts the anchor back in the middle.
+    bool initWithBatchNode(engine::SpriteBatch* batch, engine::Rect rect, bool isRotated,
+                           engine::Rect capInsets);
 
     /// Cuts its parts anew from `rect` of the batch's texture, the zero rectangle meaning all of
     /// it, and takes that size. It drops all the children that it and the batch had.

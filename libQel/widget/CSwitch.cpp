@@ -15,7 +15,7 @@ float shareOf(bool isOn) {
 
 bool CSwitch::init(CSprite* background, CSprite* progress, CSprite* thumb) {
     if (background)
-        background->listenTouchBegan(this, &CSwitch::onPress);
+        background->listenTouchBegan(this, &CSwitch::onTouchBegan);
     return CTrack::init(background, progress, thumb);
 }
 
@@ -23,23 +23,23 @@ void CSwitch::setValue(bool isOn) {
     // A glide still under way would leave the thumb at the wrong end.
     if (m_pGlide && isOn != m_bValue)
         stopAction(m_pGlide);
-    changeValue(isOn);
+    _setValue(isOn);
     refresh();
 }
 
-void CSwitch::onPress() {
+void CSwitch::onTouchBegan() {
     m_pGlide = runAction(CCallScale::create(kGlideSeconds, shareOf(m_bValue), shareOf(!m_bValue),
-                                            this, &CSwitch::setThumbShare));
-    changeValue(!m_bValue);
+                                            this, &CSwitch::setValueByTouch));
+    _setValue(!m_bValue);
 }
 
-void CSwitch::changeValue(bool isOn) {
+void CSwitch::_setValue(bool isOn) {
     m_bValue = isOn;
     m_fThumbShare = shareOf(isOn);
     m_onChange(this);
 }
 
-void CSwitch::setThumbShare(float share) {
+void CSwitch::setValueByTouch(float share) {
     m_fThumbShare = share;
     refresh();
 }

@@ -27,11 +27,14 @@ public:
 
     void refresh() override;
 
-private:
-    void onPress();
-    void changeValue(bool isOn);
-    void setThumbShare(float share);
+    /// What a press of the background does.
+    void onTouchBegan();
+    /// Sets the value and tells the listener, but leaves the pictures to the next `refresh`.
+    void _setValue(bool isOn);
+    /// Shows the thumb part of the way from off (0) to on (1), whatever the value is.
+    void setValueByTouch(float share);
 
+private:
     Listener<CSwitch*> m_onChange;
     engine::Ptr<engine::Action> m_pGlide;
     /// 0 at the off end and 1 at the on end.

@@ -19,7 +19,7 @@ void runAlone(engine::Node& node, Action* action) {
 bool CTabItem::init(const Style& style) {
     m_pButton = CButton::create(style.buttonSelectedFrame, style.buttonTouchFrame,
                                 style.titleSelectedFrame, style.touchSound);
-    m_pButton->listenTouchBegan(this, &CTabItem::select);
+    m_pButton->listenTouchBegan(this, &CTabItem::onTabItemTouch);
     // With one frame for both states, a tint is what tells them apart.
     m_pButton->setCascadesColor(style.buttonUnselectFrame.empty());
 
@@ -33,6 +33,9 @@ bool CTabItem::init(const Style& style) {
     m_selected.titleFrame = style.titleSelectedFrame;
     m_unselected.buttonFrame = style.buttonUnselectFrame;
     m_unselected.titleFrame = style.titleUnselectFrame;
+    m_sContainerFrame = style.containerFrame;
+    m_sTouchFrame = style.buttonTouchFrame;
+    m_sTouchSound = style.touchSound;
     showFrames();
 
     setTabItemButtonSelectAction(style.buttonSelectAction);
@@ -86,6 +89,7 @@ void CTabItem::setTabItemTitleUnselectSpriteFrameName(const std::string& name) {
 }
 
 void CTabItem::setTabItemContainerSpriteFrameName(const std::string& name) {
+    m_sContainerFrame = name;
     m_pContainer->setDisplayFrameName(name);
 }
 

@@ -32,6 +32,8 @@ public:
     /// Each does nothing when the entry is in that state already.
     void select() { change(true); }
     void unselect() { change(false); }
+    /// What a press of its button does.
+    void onTabItemTouch() { select(); }
     /// Only the flag and the container's visibility: no frames, actions or listeners.
     void setSelected(bool isSelected);
     bool getIsSelected() const { return m_bIsSelected; }
@@ -47,10 +49,29 @@ public:
     void setTag(int tag) { m_iTag = tag; }
 
     void setTabItemButtonSelectedSpriteFrameName(const std::string& name);
+    const std::string& getTabItemButtonSelectedSpriteFrameName() const {
+        return m_selected.buttonFrame;
+    }
     void setTabItemButtonUnselectSpriteFrameName(const std::string& name);
+    const std::string& getTabItemButtonUnselectSpriteFrameName() const {
+        return m_unselected.buttonFrame;
+    }
     void setTabItemTitleSelectedSpriteFrameName(const std::string& name);
+    const std::string& getTabItemTitleSelectedSpriteFrameName() const {
+        return m_selected.titleFrame;
+    }
     void setTabItemTitleUnselectSpriteFrameName(const std::string& name);
+    const std::string& getTabItemTitleUnselectSpriteFrameName() const {
+        return m_unselected.titleFrame;
+    }
     void setTabItemContainerSpriteFrameName(const std::string& name);
+    const std::string& getTabItemContainerSpriteFrameName() const { return m_sContainerFrame; }
+
+    // Only the names: the button keeps the touch frame and the sound that it was made with.
+    void setTabItemButtonTouchSpriteFrameName(const std::string& name) { m_sTouchFrame = name; }
+    const std::string& getTabItemButtonTouchSpriteFrameName() const { return m_sTouchFrame; }
+    void setTabItemButtonTouchSoundName(const std::string& name) { m_sTouchSound = name; }
+    const std::string& getTabItemButtonTouchSoundName() const { return m_sTouchSound; }
 
     void setTabItemButtonSelectAction(engine::Action* action);
     void setTabItemButtonUnselectAction(engine::Action* action);
@@ -73,6 +94,9 @@ private:
 
     State m_selected;
     State m_unselected;
+    std::string m_sContainerFrame;
+    std::string m_sTouchFrame;
+    std::string m_sTouchSound;
     engine::Ptr<CButton> m_pButton;
     engine::Ptr<CSprite> m_pContainer;
     int m_iTag = 0;

@@ -30,12 +30,10 @@ bool CTrack::init(CSprite* background, CSprite* progress, CSprite* thumb) {
     if (!CSprite::init())
         return false;
     m_pBackground = background;
-    m_pProgress = progress;
+    setProgressSprite(progress);
     m_pThumb = thumb;
     if (background)
         background->setTouchEnabled(true);
-    if (progress)
-        m_wholeProgress = progress->getFrame();
     for (CSprite* part : {background, progress, thumb}) {
         if (part)
             part->setPosition({});
@@ -54,6 +52,12 @@ void CTrack::setTouchEnabled(bool isEnabled) {
 void CTrack::setDirection(Direction direction) {
     m_eDirection = direction;
     refresh();
+}
+
+void CTrack::setProgressSprite(CSprite* progress) {
+    m_pProgress = progress;
+    if (progress)
+        m_wholeProgress = progress->getFrame();
 }
 
 void CTrack::setProgressSpritTextureRect(engine::Rect rect) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ProgressBar.h"
 #include "libQel/base/CSprite.h"
 #include "libQel/widget/Direction.h"
 
@@ -16,9 +17,17 @@ public:
     void setDirection(Direction direction);
     Direction getDirection() const { return m_eDirection; }
 
+    // The setters leave it to the caller to add the new sprite and to remove the old one.
+    void setBackgroundSprite(CSprite* background) { m_pBackground = background; }
     CSprite* getBackgroundSprite() const { return m_pBackground; }
+    /// What the sprite shows now is taken for the whole progress picture.
+    void setProgressSprite(CSprite* progress);
     CSprite* getProgressSprite() const { return m_pProgress; }
+    void setThumbSprite(CSprite* thumb) { m_pThumb = thumb; }
     CSprite* getThumbSprite() const { return m_pThumb; }
+    /// Only kept for the owner, who drives it.
+    void setProgressTimerSprite(engine::ProgressBar* timer) { m_pProgressTimer = timer; }
+    engine::ProgressBar* getProgressTimerSprite() const { return m_pProgressTimer; }
 
     /// The whole of the progress picture, as it was at first, within its texture.
     engine::Rect getProgressSpritTextureRect() const { return m_wholeProgress.rect; }
@@ -40,6 +49,7 @@ private:
     engine::Ptr<CSprite> m_pBackground;
     engine::Ptr<CSprite> m_pProgress;
     engine::Ptr<CSprite> m_pThumb;
+    engine::Ptr<engine::ProgressBar> m_pProgressTimer;
     engine::SpriteFrame m_wholeProgress;
     Direction m_eDirection = Direction::Horizontal;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "libQel/common/ClickSound.h"
 #include "libQel/widget/CDialog.h"
+#include "libQel/widget/CSlider.h"
 #include "libQel/widget/CSwitch.h"
 #include "libQel/widget/CTab.h"
 #include "tests/libQel/ToolkitTest.h"
@@ -125,6 +126,17 @@ TEST_F(MenuWidgets, ATabShowsOnlyThePageWhoseButtonWasPressedLast) {
     tab->setTabItemContainerPosition({5, 6});
     EXPECT_THAT(third->getTabItemButton()->getPosition(), IsAt(450, 580));
     EXPECT_THAT(third->getTabItemContainer()->getPosition(), IsAt(5, 6));
+}
+
+TEST_F(MenuWidgets, ASlidersThumbMovesOnlyAlongTheBar) {
+    CSlider* slider = CSlider::create(frame("bar", 200, 20), "bar", frame("thumb", 10, 10));
+    slider->getThumbSprite()->setPosition({0, 12});
+    slider->setValue(25);
+    EXPECT_THAT(slider->getThumbSprite()->getPosition(), IsAt(50, 12));
+
+    slider->setThumbSprite(nullptr);
+    slider->setValue(50);
+    EXPECT_EQ(slider->getProgressSprite()->getContentSize().width, 100);
 }
 
 TEST_F(MenuWidgets, ASwitchFlipsAtOnceAndItsThumbEndsWhereTheValueIs) {
