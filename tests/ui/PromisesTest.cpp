@@ -107,7 +107,8 @@ TEST_F(PromisesInBattle, TheBombPaysForTheMonstersThatItWasDroppedOn) {
     const int bounty = findBoss()->getGold();
     const auto onTheField = std::ssize(monsters->getActiveMonsters());
     test::tap(nuclearButtonPlace());
-    playtest::waitUntil("the kill", [this] { return !findBoss(); }, 6);
+    playtest::waitUntil(
+        "the kill", [this] { return !findBoss(); }, 6);
     test::stepFrames(2);
     EXPECT_GE(CDataUser::getAllDestoryMonster(), onTheField);
     EXPECT_GE(CDataUser::getAllGainGold(), bounty);
