@@ -17,6 +17,10 @@ public:
 
     void onEnter() override;
 
+    /// Brings the valley up out of the dark, once.
+    void fadeIn(float seconds);
+
 private:
+    qel::CSprite* m_pValley = nullptr;
     qel::CSprite* m_pRays = nullptr;
 };

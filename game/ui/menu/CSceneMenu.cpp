@@ -22,7 +22,7 @@ bool CSceneMenu::init() {
     if (!CSceneBase::init())
         return false;
     listenClickKeyBack(this, &CSceneMenu::onClickKeyBack);
-    addChild(CMenuBackdrop::create(kSunPlace));
+    m_pBackdrop = addAt(this, CMenuBackdrop::create(kSunPlace));
     m_pDimmer = addDimmer(this);
     addAt(this, CAssetBar::create(), CAssetBar::cornerPlace());
     m_pBackButton = addButton(this, CShareButton::create(ShareButtonType::Back),

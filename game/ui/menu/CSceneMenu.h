@@ -4,6 +4,8 @@
 #include "libQel/base/CLayerColor.h"
 #include "libQel/base/CSprite.h"
 
+class CMenuBackdrop;
+
 /// What the shop, the settings and the achievements share: the dimmed valley, the asset bar, and
 /// a back button and back key that pop the scene.
 ///
@@ -17,8 +19,10 @@ public:
 
 protected:
     virtual void onClickKeyBack();
+    CMenuBackdrop* getBackdrop() const { return m_pBackdrop; }
 
 private:
+    CMenuBackdrop* m_pBackdrop = nullptr;
     qel::CLayerColor* m_pDimmer = nullptr;
     qel::CSprite* m_pBackButton = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "game/ui/common/Navigation.h"
 #include "game/ui/common/Payloads.h"
 #include "game/ui/dialogs/CDialogConfirm.h"
+#include "game/ui/menu/CMenuBackdrop.h"
 #include "game/ui/menu/Tabs.h"
 #include "libQel/action/CCallDelay.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr engine::Vec2 kFirstTabPlace{550.0f, 547.0f};
 constexpr float kTabStep = 150.0f;
 constexpr engine::Vec2 kPanelPlace{494.0f, 290.0f};
+constexpr float kFadeInSeconds = 0.05f;
 constexpr float kResetSeconds = 0.2f;
 
 struct Record {
@@ -51,15 +53,15 @@ engine::Scene* CSceneSetting::scene() {
 bool CSceneSetting::init() {
     if (!CSceneMenu::init())
         return false;
+    getBackdrop()->fadeIn(kFadeInSeconds);
     qel::CTab* tabs = addAt(this, qel::CTab::create());
     layOutTabs(*tabs, kFirstTabPlace, kTabStep);
     addTab(*tabs, kBoardTab, {"share_061.png", "share_060.png"}, makeOptionsPanel());
     addTab(*tabs, kBoardTab, {"share_065.png", "share_064.png"}, makeRecordsPanel());
     tabs->selectTabItem(0);
 
-    m_pDialogReset = CDialogConfirm::create();
+    m_pDialogReset = addAt(this, CDialogConfirm::create());
     m_pDialogReset->listenYes(this, &CSceneSetting::onConfirmResetYes);
-    addChild(m_pDialogReset);
     return true;
 }
 

@@ -47,7 +47,8 @@ void CLayerMainHeroState::onExit() {
 void CLayerMainHeroState::slidertoIce() {
     for (DragonId dragon : kDragons)
         m_cards[indexOf(dragon)]->setVisible(dragon == selectedDragon());
-    m_pAttackButton->setVisible(CDataUser::isOwned(selectedDragon()));
+    if (isDragon(selectedDragon()))
+        m_pAttackButton->setVisible(CDataUser::isOwned(selectedDragon()));
 }
 
 void CLayerMainHeroState::onTouchAttackButton() {
