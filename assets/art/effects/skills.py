@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 from effects.flame import Tongue, blaze
 from effects.motion import burst, clamp, fade, mix, polar, swarm
-from effects.ramps import FIRE, FROST, SNOW, STORM, THUNDERHEAD, VENOM
+from effects.ramps import FIRE, FROST, GOO, SNOW, STORM, THUNDERHEAD, VENOM
 from effects.reel import reel
 from effects.shapes import (
     bubble,
@@ -104,10 +104,9 @@ def blizzard(t):
 
 @reel("effect_fog", 11, "effect", (116, 300), origin=(68, 298))
 def venom_mist(t):
-    """A plume of poison."""
+    """A plume of poison, fringed with violet so that it shows on grass."""
     jet = Jet(length=254, width=48, drift=-10)
-    murk = VENOM._replace(dark="#27702a", body=VENOM.dark, light=VENOM.body)
-    plume = cloud(jet.puffs(t, 36, 5, 0.66, 0.46), murk)
+    plume = cloud(jet.puffs(t, 36, 5, 0.66, 0.46), GOO)
     plume += cloud(jet.puffs(t, 34, 6, 0.34, 0.58), VENOM)
     return [
         jet.light(t, VENOM.light),

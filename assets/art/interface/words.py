@@ -191,8 +191,8 @@ for number, words in MAIN_TABS:
     frame(f"share_{number:03}", "share", 120, 36, label, words, 27, DIM)
     frame(f"share_{number + 1:03}", "share", 120, 36, label, words, 27, CREAM)
 for dim, bright, sheet, words in PAGE_TABS:
-    frame(dim, sheet, 110, 30, label, words, 24, DIM)
-    frame(bright, sheet, 110, 30, label, words, 24, GOLD)
+    frame(dim, sheet, 102, 30, label, words, 23, DIM)
+    frame(bright, sheet, 102, 30, label, words, 23, GOLD)
 for sheet, rows in LABELS.items():
     for name, width, height, *arguments in rows:
         frame(name, sheet, width, height, label, *arguments)

@@ -4,7 +4,7 @@ import math
 
 from effects.flame import Tongue, blaze
 from effects.motion import mix, swarm
-from effects.ramps import FIRE, FROST, SNOW, STORM, THUNDERHEAD, VENOM
+from effects.ramps import FIRE, FROST, GOO, SNOW, STORM, THUNDERHEAD, VENOM
 from effects.reel import still
 from effects.shapes import (
     bubble,
@@ -94,9 +94,9 @@ def frost():
 
 @still("fog_angle", **CORNER)
 def mist():
-    """Banks of poison."""
-    far = place(bank(VENOM, 52, 38, 2), opacity=0.55)
-    return veiled(VENOM, far, bank(VENOM, 14, 46, 6), strays(bubble, VENOM, 8))
+    """Banks of poison. All in green, they would pass for bushes."""
+    far = place(bank(GOO, 52, 38, 2), opacity=0.75)
+    return veiled(GOO, far, bank(VENOM, 14, 46, 6), strays(bubble, VENOM, 8))
 
 
 @still("smoke_angle", **CORNER)

@@ -26,7 +26,7 @@ constexpr const char* kWinBoard = "share_111.png";
 constexpr const char* kLossBoard = "share_112.png";
 
 /// Where each dragon shows what it can do, in the order of `kDragons`.
-constexpr LevelId kShowgrounds[] = {{1, 10}, {2, 7}, {3, 4}, {1, 6}};
+constexpr LevelId kShowgrounds[] = {{1, 10}, {2, 7}, {1, 6}, {3, 4}};
 
 /// A veteran with diamonds to spend, whom no hint interrupts.
 Setup setUpPatron(const Veteran& veteran) {

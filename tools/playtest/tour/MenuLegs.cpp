@@ -111,13 +111,12 @@ void seeLockedDragons(Album& album) {
 
 /// From the left end to the right, a screen at a time.
 void seeWholeMap(Album& album, const std::string& name, int stageCount) {
-    constexpr float kPull = 480.0f;
-    constexpr int kPagesPerStage = 2;
-    for (int pulls = 0; pulls < 2 * kPagesPerStage * kStageCount; ++pulls)
+    constexpr float kPull = 640.0f;
+    constexpr int kPagesPerStage = 3;
+    for (int pulls = 0; pulls < kPagesPerStage * kStageCount; ++pulls)
         pull({kPull, 0.0f});
     for (int page = 1; page <= stageCount * kPagesPerStage; ++page) {
-        album.take(name + std::to_string(page), "share_085.png");
-        pull({-kPull, 0.0f});
+        album.take(name + (page < 10 ? "0" : "") + std::to_string(page), "share_085.png");
         pull({-kPull, 0.0f});
     }
 }
