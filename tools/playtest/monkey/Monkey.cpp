@@ -14,7 +14,7 @@ using engine::Vec2;
 /// Each deed is done in one frame out of so many, or never for zero.
 struct Mood {
     int longestFrames = 0;
-    /// Such a mood waits, and makes the monkey eager, until a battle runs with no dialog over it.
+    /// Such a mood waits until a battle runs with no dialog over it.
     bool needsBattle = false;
     int tapControl = 0;
     int tapAnywhere = 0;
@@ -52,8 +52,15 @@ constexpr Mood kFighting{.longestFrames = 9000,
                          .goToBackground = 2000};
 /// Lets the monsters come.
 constexpr Mood kIdle{.longestFrames = 6000, .needsBattle = true, .goToBackground = 2000};
+/// While a mood waits in the menus.
 constexpr Mood kEager{
     .tapControl = 12, .drag = 150, .headForBattle = 25, .pressBack = 600, .goToBackground = 2000};
+/// The dialogs of a battle are too rare to be answered politely.
+constexpr Mood kInterrupted{.tapControl = 12,
+                            .tapAnywhere = 100,
+                            .holdTwoFingers = 100,
+                            .pressBack = 90,
+                            .goToBackground = 300};
 constexpr std::array kMoods{&kCurious,  &kCurious,  &kFrantic, &kFrantic,
                             &kFighting, &kFighting, &kIdle};
 
@@ -96,7 +103,7 @@ const Mood& Monkey::currentMood() {
     }
     const CLayerGameMain* battle = findBattle();
     if (m_mood->needsBattle && (!battle || isDialogOver(*battle)))
-        return kEager;
+        return battle ? kInterrupted : kEager;
     --m_moodFramesLeft;
     return *m_mood;
 }

@@ -43,6 +43,9 @@ void prepareLateSave() {
         if (!oneIn(3))
             raiseDragon(dragon);
     }
+    // A dragon that falls to the first monster brings many more losses and revives.
+    if (oneIn(2))
+        CDataUser::setHeroBaseHp(1.0f);
     CDataUser::setGoldCount(anyAmount(200000));
     CDataUser::setDiamontCount(anyAmount(500));
     CDataUser::setNuclearCount(anyAmount(10));
