@@ -9,7 +9,7 @@
 #include "game/data/Global.h"
 #include "game/ui/battle/CSceneGame.h"
 #include "game/ui/common/Navigation.h"
-#include "libQel/widget/CDialog.h"
+#include "libQel/common/CRandom.h"
 #include "tools/playtest/campaign/Veteran.h"
 
 #include <GLES2/gl2.h>
@@ -66,7 +66,8 @@ void Siege::start() {
 }
 
 void Siege::fillField() {
-    while (find<CSceneGame>()->isBattlePaused() || find<qel::CDialog>())
+    constexpr int kCountdownFrames = 360;
+    for (int frame = 0; frame < kCountdownFrames; ++frame)
         runFrame();
     m_monsters = find<CMonsterFactory>();
     for (const CDataLevel::Wave& wave :
@@ -95,14 +96,14 @@ void Siege::runFrame() const {
 }
 
 void Siege::reinforce() {
-    // All at once, they would walk in a few tight heaps.
-    const int wanted = m_monsterCount * std::min(m_frame, kFillFrames) / kFillFrames;
     if (m_monsters->isPaused())
         return;
+    // All at once, they would walk in a few tight heaps.
+    const int wanted = m_monsterCount * std::min(m_frame, kFillFrames) / kFillFrames;
     CDataLevel::Wave wave;
     for (auto count = std::ssize(m_monsters->getActiveMonsters()); count < wanted; ++count) {
-        constexpr std::size_t kStride = 37; // Mixes the level's waves.
-        CDataMonster* monster = m_kinds[m_sent++ * kStride % m_kinds.size()]->clone();
+        CDataMonster* monster =
+            m_kinds[qel::CRandom::get(static_cast<int>(m_kinds.size()))]->clone();
         monster->setTime(0.0f);
         monster->setGrade(kReinforcementGrade);
         wave.emplace_back(monster);
@@ -113,8 +114,9 @@ void Siege::reinforce() {
 
 void Siege::sweepFire() const {
     constexpr float kRadiansPerFrame = 0.03f;
+    constexpr float kPowerSeconds = 15.0f;
     Global::sharedCenter()->m_iBulletPower = kFiveWayPower;
-    Global::sharedCenter()->m_fPowerTime = 15.0f;
+    Global::sharedCenter()->m_fPowerTime = kPowerSeconds;
     const float side = std::sin(static_cast<float>(m_frame) * kRadiansPerFrame);
     test::moveTo({PointCenter.x * (1.0f + side), PointCenter.y});
 }

@@ -40,9 +40,8 @@ private:
     DragonId m_dragon;
     int m_monsterCount;
     CMonsterFactory* m_monsters = nullptr;
-    /// The level's own monsters, which the reinforcements copy in turn.
+    /// The level's own monsters, which the reinforcements copy.
     CDataLevel::Wave m_kinds;
-    std::size_t m_sent = 0;
     int m_frame = 0;
 };
 

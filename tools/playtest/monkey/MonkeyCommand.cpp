@@ -7,7 +7,6 @@
 #include "tools/playtest/monkey/Watchdog.h"
 
 #include <cstdio>
-#include <ranges>
 
 namespace playtest {
 namespace {
@@ -15,12 +14,11 @@ namespace {
 constexpr int kDefaultFrames = 100000;
 constexpr int kFramesPerSave = 20000;
 constexpr int kSavesPerNewPlayer = 3;
-constexpr std::ptrdiff_t kLogLinesShown = 20;
+constexpr std::size_t kLogLinesShown = 20;
 
 void printFailure(const char* what, int frame, const std::vector<std::string>& log) {
     std::puts("the end of the log:");
-    const std::ptrdiff_t skipped = std::max(std::ssize(log) - kLogLinesShown, std::ptrdiff_t{0});
-    for (const std::string& line : log | std::views::drop(skipped))
+    for (const std::string& line : std::span(log).last(std::min(log.size(), kLogLinesShown)))
         std::printf("    %s\n", line.c_str());
     std::printf("FAILED in frame %d: %s\n", frame, what);
 }
