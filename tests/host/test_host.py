@@ -22,6 +22,9 @@ TO_BATTLE = (982, 590)
 FIRST_LEVEL = (176, 310)
 # The bubbles of the tutorial.
 HINTS = ((911, 320), (1006, 490))
+# Two points of the road on which the first monsters come, where the dragon's shots meet them.
+ROAD = ((688, 90), (648, 165))
+# Dropped before the first monster is in, the bomb is wasted; then the shots on the road do it.
 BOMB = (1076, 578)
 
 
@@ -126,7 +129,7 @@ class HostTest(unittest.TestCase):
     def test_a_new_player_clicks_through_to_a_battle_and_the_gains_are_saved(self):
         game = self.start()
         self.click_until("[CAnalytics::startLevel] 1_1", START, TO_BATTLE, FIRST_LEVEL)
-        self.click_until("m_iAllDestoryMonster", *HINTS, BOMB)
+        self.click_until("m_iAllDestoryMonster", *HINTS, *ROAD, BOMB)
         self.close_window()
         self.assertEqual(self.finish(game), (0, []))
 
