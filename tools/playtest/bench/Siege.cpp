@@ -70,6 +70,9 @@ void Siege::fillField() {
     for (int frame = 0; frame < kCountdownFrames; ++frame)
         runFrame();
     m_monsters = find<CMonsterFactory>();
+    // Each load of reinforcements counts its own monsters afresh, so that the battle would be won
+    // whenever one load had all gone. The siege never ends.
+    m_monsters->listenMonsterPlayOut({});
     for (const CDataLevel::Wave& wave :
          CDataApp::getDataLevel(kStage, kLevel)->getDataMonsterArray())
         m_kinds.insert(m_kinds.end(), wave.begin(), wave.end());
