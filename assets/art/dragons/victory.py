@@ -104,28 +104,44 @@ def _briar(time):
     return _scene(BRIAR, parts, _falling_leaves(time))
 
 
+def _roar_rings(x, y, roar):
+    """Returns the arcs of a roar, spreading from the mouth as it opens."""
+    arcs = []
+    for index in range(3):
+        reach = 58 + 22 * index + 16 * roar
+        fade = max(0, roar - 0.25 * index) * 0.9
+        for side in (-1, 1):
+            start = (x + side * reach * 0.64, y - reach * 0.77)
+            end = (x + side * reach * 0.94, y + reach * 0.34)
+            arcs.append(
+                f'<path d="M{start[0]:.1f} {start[1]:.1f}A{reach:.1f} {reach:.1f} 0 0 '
+                f'{int(side > 0)} {end[0]:.1f} {end[1]:.1f}" fill="none" stroke="#e6c8ff" '
+                f'stroke-width="{4 - index:.1f}" stroke-linecap="round" opacity="{fade:.2f}"/>'
+            )
+    return "".join(arcs)
+
+
 def _umbra(time):
-    """Roars, shaking, while lightning leaps between horns, wings and sky."""
-    force, seed = kit.wave(time), round(time * 100)
+    """Rears up, throws his wings wide and roars, while lightning leaps from horns to sky."""
+    roar = (1 - math.cos(math.tau * time)) / 2  # 0 at rest, 1 at the height of the roar.
+    shake, seed = kit.wave(time, cycles=2), 7 + round(time * 5)
     parts = {
         **face(mouth="roar"),
-        **pair("wing", turn=-3 - 5 * force, scale=0.97),
-        **pair("arm", turn=-20 - 8 * force),
-        **pair("glow", opacity=0.75 + 0.25 * kit.wave(time, cycles=2)),
-        "body": kit.Part(scale=1.01 + 0.015 * force),
-        "head": kit.Part(move=(0, -8 - 4 * force), turn=3 * kit.wave(time, cycles=2)),
-        "mouth-roar": kit.Part(show=True, move=(0, -2 + 2 * force)),
+        **pair("wing", turn=4 + 15 * roar, scale=(0.94 + 0.04 * roar, 0.94 + 0.08 * roar)),
+        **pair("arm", turn=-14 - 38 * roar, move=(0, -4 * roar)),
+        **pair("glow", opacity=0.6 + 0.4 * roar),
+        "dragon": kit.Part(scale=(0.85 + 0.01 * roar, 0.85 - 0.03 * (1 - roar))),
+        "body": kit.Part(scale=(1 - 0.02 * roar, 1 + 0.05 * roar)),
+        "head": kit.Part(move=(0, -6 - 10 * roar), turn=2.5 * shake * roar, scale=1 + 0.05 * roar),
+        "mouth-roar": kit.Part(show=True, move=(0, -2 + 3 * roar), scale=(1, 0.85 + 0.2 * roar)),
+        "tail": kit.Part(turn=-6 + 14 * roar),
     }
-    sway = 26 * kit.wave(time, 0.2, 2)
-    bolts = (
-        ((92, 28), (168, 28)),
-        ((34 + sway, 8), (62, 56)),
-        ((226 + sway, 8), (198, 56)),
-        ((14, 160 + sway), (30, 258)) if seed % 40 else ((246, 160 + sway), (232, 258)),
-    )
+    sway = 10 * kit.wave(time, 0.2)
+    bolts = [((104, 44), (156, 44)), ((40 + sway, 14), (70, 64)), ((220 - sway, 14), (190, 64))]
     crackle = "".join(trimmings.lightning(*ends, seed + n) for n, ends in enumerate(bolts))
-    aura = paint.glow(MIDDLE, 140, 128, "#a050ff", 0.6 + 0.2 * force)
-    return _scene(UMBRA, parts, aura + crackle)
+    aura = paint.glow(MIDDLE, 150, 122, "#a050ff", 0.45 + 0.4 * roar)
+    rings = _roar_rings(MIDDLE, 150 - 12 * roar, roar)
+    return _scene(UMBRA, parts, aura + rings + crackle)
 
 
 kit.animation("dragon_1{}", range(20001, 20010), "dragon2", _cinder)

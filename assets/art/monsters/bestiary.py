@@ -282,15 +282,40 @@ monster(
     fin=swing(16),
     crown=swing(3, TRAILING),
 )
+
+
+def _cobra_sway(time):
+    """The cobra's raised body: it sways, and rears up and forward as the coils behind it bunch."""
+    rise = kit.wave(time, QUARTER)
+    return kit.Part(
+        turn=7 * kit.wave(time),
+        move=(-3 * rise, -3 * max(0, rise)),
+        scale=(1 - 0.04 * rise, 1 + 0.06 * rise),
+    )
+
+
+def _cobra_head(time):
+    """Leads the sway the other way, and darts forward at the top of it."""
+    return kit.Part(
+        turn=-11 * kit.wave(time, TRAILING), move=(-2.5 * max(0, kit.wave(time, 0.15)), 0)
+    )
+
+
+def _cobra_coil(time):
+    """The coils ripple: squashed and pulled in while the body rears, long again as it drops."""
+    bunch = kit.wave(time, OPPOSITE + QUARTER)
+    return kit.Part(move=(2 * bunch, 0), scale=(1 - 0.1 * bunch, 1 + 0.09 * bunch))
+
+
 monster(
     26,
     "hood_cobra",
-    body=bounce(0, 6, 0.04, cycles=1),
-    head=swing(8, OPPOSITE),
-    hood=stretch(0.08, 0),
-    tongue=stretch(0.25, 0.25, cycles=2),
-    coil=stretch(0.1, -0.06, TRAILING),
-    tail=swing(10, OPPOSITE),
+    body=_cobra_sway,
+    head=_cobra_head,
+    hood=stretch(0.17, 0.06, QUARTER),
+    tongue=stretch(0.35, 0.3, cycles=2),
+    coil=_cobra_coil,
+    tail=swing(14, TRAILING),
 )
 monster(
     27,

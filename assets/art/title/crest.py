@@ -3,7 +3,7 @@
 import functools
 import math
 
-from art import kit
+from art import document, kit
 from dragons import trimmings
 from dragons.cast import HIDDEN, place
 from interface import paint
@@ -43,15 +43,40 @@ def _steel_half(part, box):
     return _cut(drawing, *box)
 
 
+def _horn_outline():
+    """Returns the path data of the crest's left horn."""
+    root = document.parse(only("horns"))
+    return root.find(".//*[@id='horn-left']/*").get("d")
+
+
 def _hot_horn():
-    horn = only("horns").replace(FIRE[5], "#ffffff")
-    horn = horn.replace('class="cel"', 'class="line" data-outline="#ffb030"')
-    halo = (
-        '<filter id="halo"><feGaussianBlur stdDeviation="2"/></filter>'
-        '<path d="M46 52Q22 42 15 16" fill="none" stroke="#ff8a1e" stroke-width="19" '
-        'stroke-linecap="round" filter="url(#halo)"/>'
+    """The left horn, white-hot: a white core, a golden rim and a heat haze that hugs its curve."""
+    outline = _horn_outline()
+    heat = (
+        '<linearGradient id="heat" gradientUnits="userSpaceOnUse" x1="84" y1="62" x2="33" y2="4">'
+        '<stop offset="0.05" stop-color="#ff7a1a" stop-opacity="0"/>'
+        '<stop offset="0.35" stop-color="#ff8a1e" stop-opacity="0.9"/>'
+        '<stop offset="0.75" stop-color="#ffb030" stop-opacity="0.75"/>'
+        '<stop offset="1" stop-color="#ffd23e" stop-opacity="0"/></linearGradient>'
+        '<linearGradient id="white-hot" gradientUnits="userSpaceOnUse" x1="80" y1="58" x2="34" '
+        'y2="6"><stop offset="0" stop-color="#ffffff"/><stop offset="0.55" stop-color="#fffbe6"/>'
+        '<stop offset="1" stop-color="#ffe39a"/></linearGradient>'
     )
-    return kit.svg(64, 80, halo, kit.embed(horn.replace("#b98a52", "#ffe08a"), -24, -1))
+    haze = paint.blurred(
+        3,
+        f'<path d="{outline}" fill="url(#heat)" stroke="url(#heat)" stroke-width="9" '
+        'stroke-linejoin="round"/>',
+    )
+    horn = (
+        f'<path class="line" data-outline="#ff9f1c" data-line="1.6" fill="url(#white-hot)" '
+        f'd="{outline}"/>'
+        '<path fill="none" stroke="#ffc95a" stroke-width="1.3" stroke-linecap="round" '
+        'd="M73.8 44.8Q65.6 51.8 67 62.4M66.2 41.2Q56.9 47.4 57.1 58.6M59.9 37.3Q50 41.4 48 51.9'
+        'M51.6 31.3Q42.7 33.4 39.5 42M44.5 24.6Q37.7 24.2 33.6 29.7"/>'
+        '<path fill="none" stroke="#ffffff" stroke-width="2.4" stroke-linecap="round" '
+        'opacity="0.9" d="M75 56Q52 48 37 14"/>'
+    )
+    return kit.svg(64, 80, heat, place(haze + horn, -24, -1))
 
 
 def _flash():
