@@ -18,7 +18,7 @@ STORM = {"fill": ("#fbf0ff", "#d2a6ff", "#a262f5"), "outline": "#25104a"}
 
 _LEADING = 1.22
 _MARGIN = 2
-_ASCENT, _DESCENT = 0.38, 0.59  # From the middle of the capitals, in font sizes.
+_ASCENT, _DESCENT = 0.42, 0.59  # From the middle of the capitals, in font sizes, with ascenders.
 _DESCENDING = "gjpqyQ"
 
 
