@@ -98,6 +98,7 @@ TEST_F(EffectTest, TheBannerOfAnAdvancePointSlidesInAndOut) {
     EXPECT_EQ(sprites.at(0)->getPosition(), (engine::Vec2{840, 480}));
     stepSeconds(1);
     EXPECT_EQ(sprites.at(0)->getPosition(), (engine::Vec2{1080, 480}));
+    EXPECT_FALSE(sprites.at(0)->isVisible());
 }
 
 TEST_F(EffectTest, AStagePlaysItsOwnMusic) {

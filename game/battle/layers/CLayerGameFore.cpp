@@ -129,7 +129,8 @@ void CLayerGameFore::doAction(qel::CEventData* data) {
     m_pBanner->setFrameByName(bannerPictureOf(static_cast<DragonId>(cream)));
     m_pBanner->stopAllActions();
     m_pBanner->setPosition(scaleToScreen(kStart));
-    m_pBanner->runAction(
-        act::sequence({act::moveTo(kInSeconds, scaleToScreen(kShown)), act::wait(kShownSeconds),
-                       act::moveTo(kOutSeconds, scaleToScreen(kGone))}));
+    // Hidden once gone, since a narrow screen would still show a part of it there.
+    m_pBanner->runAction(act::sequence(
+        {act::show(), act::moveTo(kInSeconds, scaleToScreen(kShown)), act::wait(kShownSeconds),
+         act::moveTo(kOutSeconds, scaleToScreen(kGone)), act::hide()}));
 }
