@@ -46,7 +46,7 @@ bool CDataMagic::init(MagicType type, int level, int nextLevel, int nextCostGold
     return true;
 }
 
-CDataMagic* CDataMagic::copy() const {
+CDataMagic* CDataMagic::copyWithZone() const {
     auto* row = engine::make<CDataMagic>(*this);
     row->m_iFireCostGold = burstCost(m_eType, m_iLevel, m_iShootCount, m_fAttack);
     return row;

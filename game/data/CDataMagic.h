@@ -19,7 +19,8 @@ public:
     static CDataMagic* create() { return engine::make<CDataMagic>(); }
 
     /// A new row with the same values, but for the cost of a burst, which is worked out afresh.
-    CDataMagic* copy() const;
+    /// There is no zone to hand in: the copy is always a new row.
+    CDataMagic* copyWithZone() const;
 
     MagicType getType() const { return m_eType; }
     void setType(MagicType value) { m_eType = value; }

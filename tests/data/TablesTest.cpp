@@ -41,7 +41,7 @@ TEST_F(Tables, MagicRowsAreScaledAndTheLastOfTwoHolds) {
     EXPECT_EQ(shot->getSpeed(), 500.0f);
     EXPECT_EQ(shot->getAttack(), 100.0f);
     EXPECT_EQ(shot->getFireCostGold(), 7);
-    EXPECT_EQ(shot->copy()->getFireCostGold(), 9);
+    EXPECT_EQ(shot->copyWithZone()->getFireCostGold(), 9);
     EXPECT_EQ(CDataApp::getDataMagic(MagicType::SlotPrice, 2)->getNextCostDiamont(), 20);
     EXPECT_FALSE(CDataApp::getDataMagic(MagicType::BlueShot, 2));
 }
