@@ -70,7 +70,7 @@ void CMagicFactory::onEnter() {
     m_events.add(event::kGameFireMagic, this, &CMagicFactory::onFireMagic);
     m_events.add(event::kGameChangeMagic, this, &CMagicFactory::onGameChangeMagicUsing);
     m_events.add(event::kReloadMagic, this, &CMagicFactory::onGameReloadMagicData);
-    m_events.add(event::kGameResetDragon, this, &CMagicFactory::resetDragon);
+    m_events.add(event::kGameResetDragon, this, &CMagicFactory::onResetDragon);
     onGameReloadMagicData();
 }
 

@@ -51,6 +51,9 @@ public:
     std::vector<const CMagic*> getActiveMagic() const;
 
 private:
+    /// A paid revive brings the dragon back.
+    void onResetDragon() { resetDragon(); }
+
     // The rows of the magic table.
     void reloadMagicData();
     /// A row of zeros for a magic that has none at the player's level.
