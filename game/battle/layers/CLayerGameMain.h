@@ -57,6 +57,7 @@ private:
     void onBeginDarkBackground1();
     /// Holds the monsters still, and lifts them and the items above the scenery.
     void holdField(float seconds);
+    /// Ends the bomb's dark and a skill's alike: the bomb's kill keeps a clock of its own.
     void onEndDarkBackground();
     void floatGold(engine::Vec2 point, char sign, int gold);
 
