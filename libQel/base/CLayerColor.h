@@ -14,16 +14,18 @@ public:
     CLayerColor() : CBaseLayer("CLayerColor") {}
 
     static CLayerColor* create(engine::Rgba color = kClear) {
-        return engine::create<CLayerColor>(color);
+        auto* layer = engine::make<CLayerColor>();
+        return layer->initWithColor(color) ? layer : nullptr;
     }
     static CLayerColor* create(engine::Rgba color, float width, float height) {
-        return engine::create<CLayerColor>(color, width, height);
+        auto* layer = engine::make<CLayerColor>();
+        return layer->initWithColor(color, width, height) ? layer : nullptr;
     }
 
-    bool init(engine::Rgba color = kClear) { return ColorLayer::init(color); }
-    bool init(engine::Rgba color, float width, float height) {
+    bool initWithColor(engine::Rgba color) { return ColorLayer::init(color); }
+    bool initWithColor(engine::Rgba color, float width, float height) {
         setContentSize({width, height});
-        return init(color);
+        return initWithColor(color);
     }
 };
 
