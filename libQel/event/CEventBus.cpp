@@ -65,6 +65,8 @@ void CEventBus::fireEvent(std::string_view type, CEventData* data) {
     if (!channel)
         return;
     ++channel->firesUnderWay;
+    // This loop also calls each registration, with the fire's payload, or with the registration's
+    // own when the fire brings none.
     for (size_t index = 0, count = channel->events.size(); index < count; ++index) {
         if (const std::optional<CEvent>& event = channel->events[index])
             event->handler(data ? data : event->data);

@@ -42,6 +42,8 @@ public:
     void destoryJoint();
 
     void setPosition(engine::Vec2 position) override;
+    /// Read from the body each time it is asked. The node's own position is brought up to date
+    /// from the body only when the sprite lets go of it.
     engine::Vec2 getPosition() const override;
     /// Unlike other nodes' it runs counter-clockwise, as the body's angle does.
     void setRotation(float degrees) override;

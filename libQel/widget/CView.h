@@ -30,6 +30,9 @@ public:
     void setClippingToBounds(bool clips) { m_bClippingToBounds = clips; }
     bool getClippingToBounds() const { return m_bClippingToBounds; }
 
+    /// Draws the node and its children between two steps of its own: first it narrows the clip to
+    /// the view (within the clip of an enclosing view, which it leaves alone if the two do not
+    /// meet), and afterwards it puts back the enclosing clip, or none.
     void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override {
         const engine::Transform toWorld = parentToWorld * this->getTransform();
         const std::optional<engine::Rect> outer = list.getClip();
