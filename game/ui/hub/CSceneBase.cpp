@@ -61,7 +61,7 @@ void CSceneBase::onEnter() {
     m_subscriptions.add(event::kGameFinish, this, &CSceneBase::onGameFinish);
     m_subscriptions.add(event::kMagicButtonDragBegin, this, &CSceneBase::onMagicButtonDragBegin);
     m_subscriptions.add(event::kMagicButtonDragMove, this, &CSceneBase::onMagicButtonDragMove);
-    m_subscriptions.add(event::kMagicButtonDragEnd, [this] { m_pDragSprite->setVisible(false); });
+    m_subscriptions.add(event::kMagicButtonDragEnd, this, &CSceneBase::onMagicButtonDragEnd);
     routeRequests(m_subscriptions, *m_economy);
     schedule(&CSceneBase::updateTimer, kSaveSeconds);
 }
@@ -160,4 +160,8 @@ void CSceneBase::onMagicButtonDragBegin(qel::CEventData* payload) {
 void CSceneBase::onMagicButtonDragMove(qel::CEventData* payload) {
     if (const auto* place = readObject<qel::CPoint>(payload, key::kTargetPoint))
         m_pDragSprite->setPosition(place->point);
+}
+
+void CSceneBase::onMagicButtonDragEnd() {
+    m_pDragSprite->setVisible(false);
 }

@@ -46,6 +46,7 @@ private:
     void gameFinish(const engine::Dictionary* payload);
     void onMagicButtonDragBegin(qel::CEventData* payload);
     void onMagicButtonDragMove(qel::CEventData* payload);
+    void onMagicButtonDragEnd();
     void updateTimer(float seconds);
 
     CDialogAlert* m_pDialogAlert = nullptr;

@@ -16,23 +16,28 @@ namespace {
 
 using Payload = const qel::CEventData*;
 
-struct DragonRequest {
-    const char* event;
-    const char* dragonKey;
-    void (*rule)(DragonType, PayType);
-};
-constexpr std::array<DragonRequest, 4> kDragonRequests{{
-    {event::kHeroStateUpgrade, key::kHeroStateType, upGradeHeroStateLevel},
-    {event::kHeroSkillUpgrade, key::kHeroSkillType, upGradeHeroSkillLevel},
-    {event::kHeroAdvanceUpgrade, key::kHeroAdvanceType, upGradeHeroAdvanceLevel},
-    {event::kHeroUnlock, key::kHeroUnlockType, unLockHero},
-}};
-
-void onDragonRequest(const DragonRequest& request, Payload payload) {
-    const auto dragon = readNumber<DragonType>(payload, request.dragonKey);
+/// Pays for something for the dragon that `dragonKey` names, with what the payload says.
+void onDragonRequest(Payload payload, const char* dragonKey, void (*rule)(DragonType, PayType)) {
+    const auto dragon = readNumber<DragonType>(payload, dragonKey);
     const auto payType = readNumber<PayType>(payload, key::kPayType);
     if (dragon && payType)
-        request.rule(*dragon, *payType);
+        rule(*dragon, *payType);
+}
+
+void onUpgradeHeroStateLevel(CEconomy&, Payload payload) {
+    onDragonRequest(payload, key::kHeroStateType, upGradeHeroStateLevel);
+}
+
+void onUpgradeHeroSkillLevel(CEconomy&, Payload payload) {
+    onDragonRequest(payload, key::kHeroSkillType, upGradeHeroSkillLevel);
+}
+
+void onUpgradeHeroAdvanceLevel(CEconomy&, Payload payload) {
+    onDragonRequest(payload, key::kHeroAdvanceType, upGradeHeroAdvanceLevel);
+}
+
+void onUnLockDragon(CEconomy&, Payload payload) {
+    onDragonRequest(payload, key::kHeroUnlockType, unLockHero);
 }
 
 void onUpgradeMagic(CEconomy& economy, Payload payload) {
@@ -71,7 +76,11 @@ struct Request {
     const char* event;
     void (*handler)(CEconomy&, Payload);
 };
-constexpr std::array<Request, 5> kRequests{{
+constexpr std::array<Request, 9> kRequests{{
+    {event::kHeroStateUpgrade, onUpgradeHeroStateLevel},
+    {event::kHeroSkillUpgrade, onUpgradeHeroSkillLevel},
+    {event::kHeroAdvanceUpgrade, onUpgradeHeroAdvanceLevel},
+    {event::kHeroUnlock, onUnLockDragon},
     {event::kUpgradeMagic, onUpgradeMagic},
     {event::kUnlockMagic, onUnlockMagic},
     {event::kUnlockLevel, onUnlockLevel},
@@ -87,8 +96,6 @@ void acceptGift(CEconomy& economy, GiftOffer gift) {
 } // namespace
 
 void routeRequests(qel::CSubscriptions& subscriptions, CEconomy& economy) {
-    for (const DragonRequest& request : kDragonRequests)
-        subscriptions.add(request.event, [&](Payload data) { onDragonRequest(request, data); });
     for (const Request& request : kRequests)
         subscriptions.add(request.event, [&](Payload data) { request.handler(economy, data); });
 }
