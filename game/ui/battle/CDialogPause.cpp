@@ -10,15 +10,12 @@
 bool CDialogPause::init() {
     if (!CGameDialog::init("", Rank::Ordinary))
         return false;
-    const auto leave = [] { askToConfirm(ConfirmDialogType::LeaveBattle); };
-    const auto restart = [] { askToConfirm(ConfirmDialogType::RestartLevel); };
-    const auto resume = [this] { hide(); };
-
+    const TapHandler resume{this, &CDialogPause::onTouchButtonResume};
     const auto addIcon = [this](ShareButtonType type, int index, const TapHandler& onTap) {
         addButton(this, CShareButton::create(type), CShareButton::cornerPlace(index), onTap);
     };
-    addIcon(ShareButtonType::LevelMap, 2, leave);
-    addIcon(ShareButtonType::Restart, 1, restart);
+    addIcon(ShareButtonType::LevelMap, 2, onTouchButtonLevel);
+    addIcon(ShareButtonType::Restart, 1, onTouchButtonRestart);
     addIcon(ShareButtonType::Resume, 0, resume);
 
     const auto addLine = [this](MenuButtonType type, float y, const TapHandler& onTap) {
@@ -28,8 +25,20 @@ bool CDialogPause::init() {
     addLine(MenuButtonType::Resume, 384, resume);
     m_pButtonMusic =
         addLine(MenuButtonType::Music, 301, {this, &CDialogPause::onTouchButtonCloseMusic});
-    addLine(MenuButtonType::Leave, 218, leave);
+    addLine(MenuButtonType::Leave, 218, onTouchButtonBack);
     return true;
+}
+
+void CDialogPause::onTouchButtonLevel() {
+    askToConfirm(ConfirmDialogType::LeaveBattle);
+}
+
+void CDialogPause::onTouchButtonRestart() {
+    askToConfirm(ConfirmDialogType::RestartLevel);
+}
+
+void CDialogPause::onTouchButtonResume() {
+    hide();
 }
 
 void CDialogPause::onTouchButtonCloseMusic() {

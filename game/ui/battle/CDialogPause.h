@@ -12,6 +12,11 @@ public:
     bool init();
 
 private:
+    static void onTouchButtonLevel();
+    static void onTouchButtonRestart();
+    void onTouchButtonResume();
+    /// Asks what the level-map icon asks.
+    static void onTouchButtonBack() { onTouchButtonLevel(); }
     void onTouchButtonCloseMusic();
 
     CMenuButton* m_pButtonMusic = nullptr;

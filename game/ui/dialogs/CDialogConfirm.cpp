@@ -35,12 +35,12 @@ void CDialogConfirm::addButtons() {
     constexpr ButtonLook kCross{"share_129.png", "share_129.png", "share_130.png"};
     m_pButtonPrice = CUpdateButton::create(UpdateButtonType::Diamonds, kDefaultPrice);
 
-    add(Yes, slab("share_131.png"), {124, -35}, &CDialogConfirm::doYes);
-    add(No, slab("share_132.png"), {324, -35}, &CDialogConfirm::doNo);
-    add(Ok, slab("share_133.png"), {224, -35}, &CDialogConfirm::doClose);
-    add(Cross, kCross, {439, 388}, &CDialogConfirm::doClose);
-    add(Claim, greenButton(kClaimTitle), kFootPlace, &CDialogConfirm::doYes);
-    add(Price, m_pButtonPrice, kFootPlace, &CDialogConfirm::doYes);
+    add(Yes, slab("share_131.png"), {124, -35}, &CDialogConfirm::onTouchButtonYes);
+    add(No, slab("share_132.png"), {324, -35}, &CDialogConfirm::onTouchButtonNo);
+    add(Ok, slab("share_133.png"), {224, -35}, &CDialogConfirm::onTouchButtonClose);
+    add(Cross, kCross, {439, 388}, &CDialogConfirm::onTouchButtonClose);
+    add(Claim, greenButton(kClaimTitle), kFootPlace, &CDialogConfirm::onTouchButtonYes);
+    add(Price, m_pButtonPrice, kFootPlace, &CDialogConfirm::onTouchButtonYes);
 }
 
 void CDialogConfirm::show(ConfirmDialogType type, engine::Dictionary* data) {

@@ -45,6 +45,9 @@ private:
 
     bool pausesBattle() const override;
     void addButtons();
+    void onTouchButtonYes() { doYes(); }
+    void onTouchButtonNo() { doNo(); }
+    void onTouchButtonClose() { doClose(); }
     void refresh();
     void showPictures(const ConfirmLayout& layout);
     void answer(const AnswerHandler& listener);

@@ -78,9 +78,13 @@ void CDialogResult::showLoss() {
 }
 
 void CDialogResult::addExitButtons(float mapX, float restartX) {
-    addButton(m_pContent, exitButton("share_100.png"), {mapX, kButtonRow}, leaveBattle);
+    addButton(m_pContent, exitButton("share_100.png"), {mapX, kButtonRow}, onTouchButtonLevel);
     addButton(m_pContent, exitButton("share_028.png"), {restartX, kButtonRow},
               {this, &CDialogResult::onTouchButtonRestart});
+}
+
+void CDialogResult::onTouchButtonLevel() {
+    leaveBattle();
 }
 
 void CDialogResult::onTouchButtonRestart() const {

@@ -21,6 +21,7 @@ private:
     void showWin();
     void showLoss();
     void addExitButtons(float mapX, float restartX);
+    static void onTouchButtonLevel();
     void onTouchButtonRestart() const;
     void onTouchButtonContinute() const;
     static void onTouchButtonUpGrade();

@@ -85,6 +85,7 @@ void slamDown(qel::CSprite* sprite, const Slam& slam, const std::function<void()
          act::call(onImpact), act::easeElasticOut(act::scaleTo(kReboundSeconds, 1.0f))}));
 }
 
+/// Sets off the sparks in a star's slot as the star lands there; the three slots share it.
 void burst(Node* slot) {
     if (auto* sparks = engine::ParticleSystem::create("particle/ExplodingRing.plist"))
         addAt(slot, sparks, {64, 64});
@@ -119,6 +120,8 @@ void addTally(Node* picture, const Tally& tally, int amount, const std::string& 
     addSprite(picture, tally.icon, tally.iconPosition);
     auto* label =
         addLabel(picture, font::kState, tally.labelPosition, kAnchorLeft, tally.labelScale);
+    // Writes each value that the count passes through, for gold, diamonds, monsters and items
+    // alike; the last two show their totals after it.
     const auto write = [=](float value) {
         label->setText("+" + std::to_string(static_cast<long long>(value)) + suffix);
     };

@@ -12,10 +12,6 @@ namespace {
 
 constexpr engine::Vec2 kSunPlace{794.0f, 276.0f};
 
-void goBack() {
-    engine::Director::get().popScene();
-}
-
 } // namespace
 
 bool CSceneMenu::init() {
@@ -26,7 +22,7 @@ bool CSceneMenu::init() {
     m_pDimmer = addDimmer(this);
     addAt(this, CAssetBar::create(), CAssetBar::cornerPlace());
     m_pBackButton = addButton(this, CShareButton::create(ShareButtonType::Back),
-                              CShareButton::cornerPlace(), goBack);
+                              CShareButton::cornerPlace(), onTouchButtonBack);
     return true;
 }
 
@@ -39,5 +35,9 @@ void CSceneMenu::onEnter() {
 }
 
 void CSceneMenu::onClickKeyBack() {
-    goBack();
+    onTouchButtonBack();
+}
+
+void CSceneMenu::onTouchButtonBack() {
+    engine::Director::get().popScene();
 }

@@ -22,6 +22,8 @@ protected:
     CMenuBackdrop* getBackdrop() const { return m_pBackdrop; }
 
 private:
+    static void onTouchButtonBack();
+
     CMenuBackdrop* m_pBackdrop = nullptr;
     qel::CLayerColor* m_pDimmer = nullptr;
     qel::CSprite* m_pBackButton = nullptr;
