@@ -92,6 +92,8 @@ void CDragonCarousel::turn(Side side) {
     const std::size_t steps = side == Side::Right ? 1 : kRing.size() - 1;
     m_eFront = kRing[(placeInRing(m_eFront) + steps) % kRing.size()];
 
+    // One pass moves all four dragons to their next slots, and grows or shrinks and shades each
+    // to suit its slot, all in the same time.
     for (DragonId dragon : kDragons) {
         const Slot& slot = slotOf(dragon, m_eFront);
         qel::CButton* button = m_seats[indexOf(dragon)].button;

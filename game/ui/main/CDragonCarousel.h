@@ -30,6 +30,7 @@ private:
     };
 
     void addDragon(DragonId dragon, const TapHandler& onTap);
+    /// Ends a turn: the carousel answers the arrows, swipes and taps again.
     void settle();
     /// The dragon in front swallows its touches, so it answers a swipe that begins on it itself.
     void onGrabDragon(const qel::CSprite* sender, const engine::Touch& touch);

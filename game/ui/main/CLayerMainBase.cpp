@@ -52,10 +52,7 @@ bool CLayerMainBase::init() {
     if (!CLayer::init())
         return false;
     addTitle();
-    m_pCarousel =
-        addAt(this, CDragonCarousel::create([this] { onTouchStartButton(); }), {}, kCarouselDepth);
-    addArrow(Side::Left);
-    addArrow(Side::Right);
+    onHero();
     addStartButton();
     addSprite(this, "share_266.png", scaleToScreen(kHintPlace))->setScale(kHintScale);
     m_pDialogDragonBuy = addAt(this, CDialogDragonBuy::create(), {}, depth::kDialog);
@@ -70,12 +67,20 @@ void CLayerMainBase::addTitle() {
         act::sequence({act::wait(0.52f), act::easeElasticOut(act::scaleTo(1.0f, 1.0f))}));
 }
 
+void CLayerMainBase::onHero() {
+    m_pCarousel = addAt(this, CDragonCarousel::create({this, &CLayerMainBase::onTouchDragonButton}),
+                        {}, kCarouselDepth);
+    addArrow(Side::Left);
+    addArrow(Side::Right);
+}
+
 void CLayerMainBase::addArrow(Side side) {
     const bool isRight = side == Side::Right;
     qel::CButton* arrow = addButton(
         this, {.normal = "share_236.png", .touched = "share_237.png"},
         scaleToScreen(isRight ? kRightArrowPlace : kLeftArrowPlace),
-        [this, side] { m_pCarousel->turn(side); }, kButtonDepth);
+        {this, isRight ? &CLayerMainBase::onTouchRightButton : &CLayerMainBase::onTouchLeftButton},
+        kButtonDepth);
     arrow->setFlippedX(isRight);
     arrow->runAction(
         act::forever(act::sequence({act::fadeIn(kBlinkSeconds), act::fadeOut(kBlinkSeconds)})));
@@ -112,6 +117,18 @@ void CLayerMainBase::update(float) {
 
 void CLayerMainBase::refresh() {
     m_pDialogDragonBuy->doClose();
+}
+
+void CLayerMainBase::onTouchDragonButton() {
+    onTouchStartButton();
+}
+
+void CLayerMainBase::onTouchLeftButton() {
+    m_pCarousel->turn(Side::Left);
+}
+
+void CLayerMainBase::onTouchRightButton() {
+    m_pCarousel->turn(Side::Right);
 }
 
 void CLayerMainBase::onTouchStartButton() {

@@ -24,12 +24,18 @@ protected:
 
 private:
     void addTitle();
+    /// The carousel, and the arrows that turn it.
+    void onHero();
     void addArrow(CDragonCarousel::Side side);
     void addStartButton();
 
     void update(float seconds);
     /// Closes the offer.
     void refresh();
+    /// Only the dragon in front takes taps, and it is already the selected one.
+    void onTouchDragonButton();
+    void onTouchLeftButton();
+    void onTouchRightButton();
     void onTouchStartButton();
 
     qel::CSprite* m_pTitle = nullptr;

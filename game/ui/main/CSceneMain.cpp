@@ -88,7 +88,7 @@ void CSceneMain::addBagButton() {
 void CSceneMain::onEnter() {
     CSceneBase::onEnter();
     m_subscriptions.add(event::kGameGotoMap, this, &CSceneMain::onGotoMap);
-    m_subscriptions.add(event::kGameGotoNewUi, this, &CSceneMain::onGoToHero);
+    m_subscriptions.add(event::kGameGotoNewUi, this, &CSceneMain::onGoToNewUI);
     m_subscriptions.add(event::kGameFlashSale, this, &CSceneMain::onExitGame);
     CSoundFactory::refreshSetting();
     CSoundFactory::setBackgroundMusicVolume(1.0f);

@@ -33,6 +33,8 @@ private:
 
     void onGoToStart();
     void onGotoMap();
+    /// The start page and the dragon offer send the player to the upgrade page.
+    void onGoToNewUI() { onGoToHero(); }
     void showPage(MainPage page);
 
     void onTouchButtonAchiement();
