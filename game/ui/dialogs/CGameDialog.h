@@ -9,7 +9,9 @@
 /// gives back exactly that, so no order of showing and hiding can leave the battle frozen.
 class CGameDialog : public qel::CDialog {
 public:
+    /// Also takes the dialog's own step on showing: it pauses the battle.
     void show() override;
+    /// Also takes the dialog's own step on hiding: it gives back the pause that it holds.
     void hide() override;
 
 protected:
