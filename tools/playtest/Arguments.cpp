@@ -1,7 +1,10 @@
 #include "tools/playtest/Arguments.h"
 
+#include "tools/playtest/driver/Driver.h"
+
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -45,6 +48,19 @@ int Arguments::number(const std::string& option, int fallback) const {
     if (error != std::errc{} || stop != end || value < 0)
         throw UsageError(option + " needs a whole number, not \"" + *given + '"');
     return value;
+}
+
+engine::Size Arguments::size() const {
+    const std::optional<std::string> given = text("--size");
+    if (!given)
+        return Setup{}.frame;
+    std::istringstream in(*given);
+    int width = 0;
+    int height = 0;
+    if (!(in >> width) || in.get() != 'x' || !(in >> height) || !in.eof() || width < 1 ||
+        height < 1)
+        throw UsageError("a size is written like 1136x640");
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 } // namespace playtest

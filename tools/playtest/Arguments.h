@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,6 +29,8 @@ public:
     /// Never negative.
     int number(const std::string& option, int fallback) const;
     std::uint32_t seed() const { return static_cast<std::uint32_t>(number("--seed", 1)); }
+    /// The window's size in pixels, as `--size WxH` gives it, or else the driver's default.
+    engine::Size size() const;
 
 private:
     std::vector<std::string> m_operands;

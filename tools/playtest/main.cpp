@@ -3,6 +3,7 @@
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/bench/BenchCommand.h"
 #include "tools/playtest/campaign/Commands.h"
+#include "tools/playtest/driver/Driver.h"
 #include "tools/playtest/monkey/MonkeyCommand.h"
 #include "tools/playtest/tour/TourCommand.h"
 
@@ -28,17 +29,17 @@ struct Command {
 const std::vector<Command> kCommands{
     {"tour", "DIR [--size WxH] [--only LEG]",
      "Visits every screen and dialog, and saves a picture of each.", playtest::runTour},
-    {"monkey", "[--frames M] [--seed N]",
+    {"monkey", "[--frames M] [--seed N] [--size WxH]",
      "Plays at random, and fails on an error, a negative balance or a frozen battle.",
      playtest::runMonkey},
     {"bench", "", "Times a very busy battle, and holds the figures to their targets.",
      playtest::runBench},
-    {"campaign", "[--seed N] [--player novice]",
+    {"campaign", "[--seed N] [--player novice] [--size WxH]",
      "Plays the whole game, and proves that it can be won and that it resists.",
      playtest::runCampaign},
     {"level",
      "LEVEL DRAGON [--level N] [--skill N] [--stars N] [--player novice] [--battles N] [--pictures "
-     "DIR] [--seed N]",
+     "DIR] [--seed N] [--size WxH]",
      "Plays one level with the dragon given, as in: level 2-7 blue --level 16", playtest::runLevel},
 };
 
@@ -48,6 +49,8 @@ void printUsage(std::FILE* out) {
         std::fprintf(out, "\n  %s %s\n      %s\n", command.name.c_str(), command.synopsis.c_str(),
                      command.summary.c_str());
     }
+    std::fprintf(out, "\n--size is the window's, in pixels (default: %.0fx%.0f).\n",
+                 playtest::Setup{}.frame.width, playtest::Setup{}.frame.height);
 }
 
 bool run(std::span<char* const> words) {

@@ -53,8 +53,8 @@ struct Playthrough {
     long lateKilobytes = 0;
 };
 
-Playthrough playFromTheStart(std::uint32_t seed, const Talent& talent) {
-    Driver game({.seed = seed});
+Playthrough playFromTheStart(std::uint32_t seed, engine::Size frame, const Talent& talent) {
+    Driver game({.frame = frame, .seed = seed});
     game.skipIntro();
     Career career(Career::Spending::Upgrades, talent);
     Playthrough run;
@@ -70,8 +70,8 @@ Playthrough playFromTheStart(std::uint32_t seed, const Talent& talent) {
     return run;
 }
 
-bool proveIdlerLoses(std::uint32_t seed) {
-    Driver game(Veteran{}.setUp(seed));
+bool proveIdlerLoses(std::uint32_t seed, engine::Size frame) {
+    Driver game(Veteran{}.setUp(seed, frame));
     game.skipIntro();
     int losses = 0;
     for (int index = 0; index < kPlayableLevelCount; ++index) {
@@ -85,8 +85,8 @@ bool proveIdlerLoses(std::uint32_t seed) {
                                                     to_string(kPlayableLevelCount) + " levels");
 }
 
-bool proveMiserIsStopped(std::uint32_t seed) {
-    Driver game({.seed = seed});
+bool proveMiserIsStopped(std::uint32_t seed, engine::Size frame) {
+    Driver game({.frame = frame, .seed = seed});
     game.skipIntro();
     Career career(Career::Spending::Nothing);
     for (int battle = 0, losses = 0; battle < kMostBattles && losses < kLossesThatStop; ++battle) {
@@ -99,9 +99,9 @@ bool proveMiserIsStopped(std::uint32_t seed) {
 }
 
 /// Fully trained. Only the red dragon has all its stars too, as the desert is full of its essence.
-bool proveDragonBeatsLastBoss(DragonId dragon, std::uint32_t seed) {
+bool proveDragonBeatsLastBoss(DragonId dragon, std::uint32_t seed, engine::Size frame) {
     const int stars = dragon == DragonId::Red ? kMaxAdvancedLevel : 1;
-    Driver game(Veteran{.dragon = dragon, .advancedLevel = stars}.setUp(seed));
+    Driver game(Veteran{.dragon = dragon, .advancedLevel = stars}.setUp(seed, frame));
     game.skipIntro();
     const std::string subject = std::string("the ") + colourOf(dragon) + " dragon ";
     for (int attempt = 1; attempt <= kTriesAtTheBoss; ++attempt) {
@@ -134,15 +134,16 @@ bool judgeCosts(const Playthrough& run, std::chrono::seconds time) {
 
 bool runCampaign(const Arguments& arguments) {
     const std::uint32_t seed = arguments.seed();
+    const engine::Size frame = arguments.size();
     const auto start = std::chrono::steady_clock::now();
 
-    const Playthrough run = playFromTheStart(seed, readTalent(arguments));
+    const Playthrough run = playFromTheStart(seed, frame, readTalent(arguments));
     std::puts("");
     bool holds = run.levelsWon == kPlayableLevelCount;
-    holds &= proveIdlerLoses(seed);
-    holds &= proveMiserIsStopped(seed);
+    holds &= proveIdlerLoses(seed, frame);
+    holds &= proveMiserIsStopped(seed, frame);
     for (const DragonId dragon : kDragons)
-        holds &= proveDragonBeatsLastBoss(dragon, seed);
+        holds &= proveDragonBeatsLastBoss(dragon, seed, frame);
     holds &= judgeCosts(
         run, std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - start));
 

@@ -40,7 +40,7 @@ bool runLevel(const Arguments& arguments) {
     const int battles = arguments.number("--battles", kDefaultBattles);
     const std::optional<std::string> folder = arguments.text("--pictures");
 
-    Setup setup = veteran.setUp(arguments.seed());
+    Setup setup = veteran.setUp(arguments.seed(), arguments.size());
     setup.draws = folder.has_value();
     if (folder)
         std::filesystem::create_directories(*folder);

@@ -26,8 +26,9 @@ void prepareSave(const Veteran& veteran) {
 
 } // namespace
 
-Setup Veteran::setUp(std::uint32_t seed) const {
-    return {.seed = seed, .prepareSave = [veteran = *this] { prepareSave(veteran); }};
+Setup Veteran::setUp(std::uint32_t seed, engine::Size frame) const {
+    return {
+        .frame = frame, .seed = seed, .prepareSave = [veteran = *this] { prepareSave(veteran); }};
 }
 
 } // namespace playtest

@@ -14,8 +14,8 @@ struct Veteran {
     /// Never less than the dragon is born with.
     int advancedLevel = 1;
 
-    /// A run that starts from this player's save.
-    Setup setUp(std::uint32_t seed) const;
+    /// A run that starts from this player's save, in a window of `frame` pixels.
+    Setup setUp(std::uint32_t seed, engine::Size frame = Setup{}.frame) const;
 };
 
 } // namespace playtest

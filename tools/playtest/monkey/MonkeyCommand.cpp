@@ -60,7 +60,8 @@ bool runMonkey(const Arguments& arguments) {
     Diary diary;
     for (int save = 0, played = 0; played < frames; ++save) {
         const int length = std::min(kFramesPerSave, frames - played);
-        if (!playSave(anySetup(save % kSavesPerNewPlayer == 0), played + 1, played + length, diary))
+        const Setup setup = anySetup(arguments.size(), save % kSavesPerNewPlayer == 0);
+        if (!playSave(setup, played + 1, played + length, diary))
             return false;
         played += length;
     }

@@ -8,7 +8,6 @@
 namespace playtest {
 namespace {
 
-constexpr engine::Size kFrames[] = {{1136, 640}, {960, 640}, {1024, 768}, {1494, 640}};
 constexpr int kEditionCount = 4;
 
 /// Shortages are where the detours are, so a purse is often empty or nearly so.
@@ -56,8 +55,8 @@ void prepareLateSave() {
 
 } // namespace
 
-Setup anySetup(bool isNewPlayer) {
-    return {.frame = anyOf(kFrames),
+Setup anySetup(engine::Size frame, bool isNewPlayer) {
+    return {.frame = frame,
             .edition = qel::CRandom::get(kEditionCount),
             .seed = static_cast<std::uint32_t>(qel::CRandom::get(std::numeric_limits<int>::max())),
             .prepareSave = isNewPlayer ? nullptr : prepareLateSave};

@@ -4,8 +4,8 @@
 
 namespace playtest {
 
-/// A launch on any screen and in any edition, for a new player or for one who has come some way,
-/// rich or penniless.
-Setup anySetup(bool isNewPlayer);
+/// A launch in a window of `frame` pixels and in any edition, for a new player or for one who has
+/// come some way, rich or penniless.
+Setup anySetup(engine::Size frame, bool isNewPlayer);
 
 } // namespace playtest

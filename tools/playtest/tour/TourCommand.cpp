@@ -3,7 +3,6 @@
 #include "tools/playtest/tour/Legs.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace playtest {
 namespace {
@@ -23,16 +22,6 @@ constexpr Leg kLegs[] = {
     {"defeat", tour::seeDefeats},
 };
 
-engine::Size readSize(const std::string& text) {
-    std::istringstream in(text);
-    int width = 0;
-    int height = 0;
-    if (!(in >> width) || in.get() != 'x' || !(in >> height) || !in.eof() || width < 1 ||
-        height < 1)
-        throw UsageError("a size is written like 1136x640");
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
-
 std::span<const Leg> chooseLegs(const std::optional<std::string>& only) {
     if (!only)
         return kLegs;
@@ -47,9 +36,8 @@ std::span<const Leg> chooseLegs(const std::optional<std::string>& only) {
 } // namespace
 
 bool runTour(const Arguments& arguments) {
-    const std::optional<std::string> size = arguments.text("--size");
     const std::span<const Leg> legs = chooseLegs(arguments.text("--only"));
-    Album album(arguments.operand(0), size ? readSize(*size) : Setup{}.frame);
+    Album album(arguments.operand(0), arguments.size());
     for (const Leg& leg : legs) {
         std::printf("%s\n", leg.name.data());
         std::fflush(stdout);
