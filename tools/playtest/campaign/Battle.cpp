@@ -1,7 +1,9 @@
 #include "tools/playtest/campaign/Battle.h"
 
+#include "game/battle/layers/CNirvanaButton.h"
 #include "game/data/CDataUser.h"
 #include "game/ui/battle/CDialogGuide.h"
+#include "game/ui/dialogs/CDialogAlert.h"
 #include "game/ui/dialogs/CDialogResult.h"
 #include "tools/playtest/driver/Controls.h"
 #include "tools/playtest/driver/Player.h"
@@ -16,18 +18,31 @@ constexpr int kLongestBattleFrames = 300 * kFramesPerSecond;
 constexpr int kReadingFrames = 40;
 constexpr float kResultSeconds = 3.0f;
 
-/// The cross of the revive offer, the "no" to the shop, and the cross of the prize box.
-constexpr const char* kRefusals[] = {control::kCross, control::kNo, control::kCloseOffer};
+/// What lets the battle go on, whichever dialog asks: the cross of the revive offer and of the
+/// magic's price, the "no" to the shop and to leaving, the cross of the prize box, the "ok" of a
+/// gift, and the pause menu's resume.
+constexpr const char* kWaysOn[] = {control::kCross, control::kNo, control::kCloseOffer,
+                                   control::kOk, control::kResume};
 constexpr const char* kWinPicture = "share_111.png";
 constexpr const char* kStarPicture = "share_117.png";
 constexpr const char* kCupPicture = "share_127.png";
 
-/// The countdown and the banners go by themselves.
-void dismissDialog() {
-    if (const auto* guide = find<CDialogGuide>())
-        return tapNode(guide);
-    for (const char* refusal : kRefusals) {
-        if (const engine::Node* button = findPicture(refusal))
+/// The frontmost dialog that waits for the player. The countdown and the banners go by themselves.
+qel::CDialog* findWaitingDialog() {
+    std::vector<qel::CDialog*> dialogs = findAll<qel::CDialog>();
+    std::erase_if(dialogs,
+                  [](const qel::CDialog* one) { return dynamic_cast<const CDialogAlert*>(one); });
+    return dialogs.empty() ? nullptr : dialogs.back();
+}
+
+void answerDialog() {
+    qel::CDialog* dialog = findWaitingDialog();
+    if (!dialog)
+        return;
+    if (dynamic_cast<const CDialogGuide*>(dialog))
+        return tapNode(dialog);
+    for (const char* answer : kWaysOn) {
+        if (const engine::Node* button = findPicture(answer, dialog))
             return tapNode(button);
     }
 }
@@ -41,7 +56,7 @@ int fightUntilResult(const Talent& talent, const std::function<void(int)>& after
         if (framesRead == kReadingFrames) {
             if (find<CDialogResult>())
                 return frame;
-            dismissDialog();
+            answerDialog();
             framesRead = 0;
         }
         test::stepFrames();
@@ -83,6 +98,14 @@ void printOutcome(int number, const Outcome& outcome) {
                 outcome.lifeLeft, std::string(outcome.stars, '*').c_str(),
                 outcome.hasCup ? "cup" : "", outcome.goldGained);
     std::fflush(stdout);
+}
+
+engine::Node* findSpecialButton(bool isBomb) {
+    for (CNirvanaButton* button : findAll<CNirvanaButton>()) {
+        if ((button->getMagicType() == MagicType::Nuclear) == isBomb)
+            return button;
+    }
+    return nullptr;
 }
 
 const char* colourOf(DragonId dragon) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/Dragon.h"
 #include "tools/playtest/campaign/Fighter.h"
 #include "tools/playtest/campaign/LevelId.h"
@@ -24,13 +25,18 @@ struct Outcome {
     int goldGained = 0;
 };
 
-/// Plays the battle whose scene has just begun, up to its result dialog. It taps the tutorial away
-/// and turns down every offer, the revive too. `afterFrame` is told the number of each frame run.
+/// Plays the battle whose scene has just begun, up to its result dialog. It taps the tutorial away,
+/// turns down every offer, the revive too, and resumes a battle that has been paused. `afterFrame`
+/// is told the number of each frame run.
 Outcome playBattle(const Talent& talent, const std::function<void(int)>& afterFrame = nullptr);
 
 // A table of outcomes, on the standard output.
 void printHeading();
 void printOutcome(int number, const Outcome& outcome);
+
+/// The round button of the bomb, or else of the dragon's skill, as it shows in the battle; null
+/// while it does not.
+engine::Node* findSpecialButton(bool isBomb);
 
 const char* colourOf(DragonId dragon);
 

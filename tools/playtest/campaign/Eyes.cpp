@@ -2,8 +2,12 @@
 
 #include "game/battle/items/CItem.h"
 #include "game/battle/items/CPrize.h"
+#include "game/battle/layers/CNirvanaButton.h"
 #include "game/battle/monsters/CMonster.h"
 #include "game/data/CDataUser.h"
+#include "game/ui/battle/CWaveBar.h"
+#include "game/ui/widgets/CAssetBar.h"
+#include "game/ui/widgets/CShareButton.h"
 #include "libQel/widget/CDialog.h"
 #include "tools/playtest/driver/Player.h"
 
@@ -20,11 +24,21 @@ Pickup::Kind kindOf(const CPrize& prize) {
     return prize.getType() == PrizeType::Prize ? Pickup::Kind::Offer : Pickup::Kind::Keepsake;
 }
 
+bool isControl(const engine::Node& node) {
+    return dynamic_cast<const CAssetBar*>(&node) || dynamic_cast<const CWaveBar*>(&node) ||
+           dynamic_cast<const CShareButton*>(&node) || dynamic_cast<const CNirvanaButton*>(&node);
+}
+
+bool isSkillButton(const engine::Node& node) {
+    const auto* button = dynamic_cast<const CNirvanaButton*>(&node);
+    return button && button->getMagicType() != MagicType::Nuclear;
+}
+
 Glance takeGlance(int frame) {
     Glance glance;
     glance.frame = frame;
     glance.skillCharges = CDataUser::getCurDragonNirvanaCount();
-    for (const engine::Node* node : nodesInView()) {
+    for (engine::Node* node : nodesInView()) {
         const std::type_info& type = typeid(*node);
         if (type == typeid(CMonster)) {
             const float life = static_cast<const CMonster*>(node)->getHp();
@@ -36,6 +50,10 @@ Glance takeGlance(int frame) {
             glance.pickups.push_back({placeOf(*node), kindOf(*static_cast<const CPrize*>(node))});
         } else if (dynamic_cast<const qel::CDialog*>(node)) {
             glance.isInterrupted = true;
+        } else if (isControl(*node)) {
+            glance.controls.push_back(boundsOf(*node));
+            if (isSkillButton(*node))
+                glance.skillButton = placeOf(*node);
         }
     }
     return glance;

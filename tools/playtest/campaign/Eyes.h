@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace playtest {
@@ -33,6 +34,12 @@ struct Glance {
     std::vector<Target> items;
     std::vector<Pickup> pickups;
     int skillCharges = 0;
+    /// Where the skill's button shows.
+    std::optional<engine::Vec2> skillButton;
+    /// What the head-up display covers: the purse and life bar, the wave bar, the pause button and
+    /// the buttons of the skill and the bomb. A finger that comes down on one works it, and fires
+    /// nothing.
+    std::vector<engine::Rect> controls;
     /// A dialog, a banner or the countdown covers the field.
     bool isInterrupted = false;
 };

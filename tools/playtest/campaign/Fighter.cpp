@@ -8,6 +8,7 @@
 namespace playtest {
 namespace {
 
+using engine::Rect;
 using engine::Vec2;
 
 /// Physics runs at three times the pace of the clock.
@@ -37,6 +38,8 @@ constexpr std::size_t kSkillCrowd = 5;
 constexpr float kReaches[] = {280.0f, 200.0f, 340.0f, 140.0f};
 constexpr float kPickupRadius = 75.0f;
 constexpr float kFireLineMargin = 8.0f;
+/// How far the finger means to keep from the edge of the screen and from the head-up display.
+constexpr float kControlMargin = 20.0f;
 
 int toFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / test::kFrameSeconds));
@@ -60,16 +63,38 @@ bool isOnPickup(Vec2 place, const Glance& glance) {
     });
 }
 
-/// Where to touch to fire along `direction`. A finger that comes down on a pickup fires nothing.
-Vec2 placeToFire(Vec2 direction, const Glance& glance) {
-    Vec2 place;
+/// Whether a finger that comes down about there lands on the screen and works no control.
+bool isClear(Vec2 place, const Glance& glance) {
+    const auto isNear = [place](const Rect& rect) {
+        return place.x > rect.x - kControlMargin && place.x < rect.maxX() + kControlMargin &&
+               place.y > rect.y - kControlMargin && place.y < rect.maxY() + kControlMargin;
+    };
+    const Rect screen{kControlMargin, kControlMargin, ScreenSize.width - 2 * kControlMargin,
+                      ScreenSize.height - 2 * kControlMargin};
+    return screen.contains(place) && std::ranges::none_of(glance.controls, isNear);
+}
+
+/// Where to touch to fire along `direction`, if anywhere. A finger that comes down on a pickup
+/// fires nothing, so that is the last resort.
+std::optional<Vec2> placeToFire(Vec2 direction, const Glance& glance) {
+    std::optional<Vec2> onPickup;
     for (const float reach : kReaches) {
-        place = dragonPlace() + direction * reach;
+        Vec2 place = dragonPlace() + direction * reach;
         place.y = std::max(place.y, dragonPlace().y + kFireLineMargin);
+        if (!isClear(place, glance))
+            continue;
         if (!isOnPickup(place, glance))
-            break;
+            return place;
+        onPickup = place;
     }
-    return place;
+    return onPickup;
+}
+
+/// The controls that a tap at `place` is not meant for.
+std::vector<Rect> controlsApartFrom(Vec2 place, const Glance& glance) {
+    std::vector<Rect> others = glance.controls;
+    std::erase_if(others, [place](const Rect& control) { return control.contains(place); });
+    return others;
 }
 
 } // namespace
@@ -94,7 +119,7 @@ bool Fighter::act() {
     if (!m_errand && m_frame >= m_nextErrandFrame)
         m_errand = chooseErrand(glance);
     if (m_errand) {
-        if (m_finger.tap(*m_errand)) {
+        if (m_finger.tap(*m_errand, controlsApartFrom(*m_errand, glance))) {
             m_errand.reset();
             m_nextErrandFrame = m_frame + toFrames(kSecondsBetweenErrands);
         }
@@ -121,13 +146,16 @@ std::optional<Vec2> Fighter::chooseErrand(const Glance& glance) {
     const float spare = secondsToSpare(glance);
     const float work = getWorkSeconds(glance);
     const bool isSwamped = work > kSkillWork && glance.monsters.size() >= kSkillCrowd;
-    if (glance.skillCharges > 0 && isSwamped && spare < kLullSeconds &&
+    if (glance.skillCharges > 0 && glance.skillButton && isSwamped && spare < kLullSeconds &&
         m_frame >= m_skillEndFrame) {
         m_skillEndFrame = m_frame + toFrames(kSecondsBetweenSkills);
-        return skillButtonPlace();
+        return glance.skillButton;
     }
 
     for (const Pickup& pickup : glance.pickups) {
+        // One under the head-up display is left for later.
+        if (!isClear(pickup.place, glance))
+            continue;
         if (pickup.kind == Pickup::Kind::Power && work > kPowerWork && spare > kAlarmSeconds)
             return pickup.place;
         if (pickup.kind == Pickup::Kind::Keepsake && spare > kErrandSeconds)
@@ -143,22 +171,36 @@ const Target* Fighter::chooseTarget(const Glance& glance) const {
             return seconds + kAwaitedSeconds;
         return target.identity == m_target ? seconds - kLoyaltySeconds : seconds;
     };
+    // One that cannot be aimed at for the head-up display in the way is waited for.
+    const auto chooseAmong = [&](const std::vector<Target>& targets) {
+        const Target* chosen = nullptr;
+        for (const Target& target : targets) {
+            if (placeToHit(target, glance) && (!chosen || urgency(target) < urgency(*chosen)))
+                chosen = &target;
+        }
+        return chosen;
+    };
     const bool isLull = secondsToSpare(glance) > kLullSeconds && getWorkSeconds(glance) < kLullWork;
-    const std::vector<Target>& targets =
-        isLull && !glance.items.empty() ? glance.items : glance.monsters;
-    return targets.empty() ? nullptr : &*std::ranges::min_element(targets, {}, urgency);
+    const Target* item = isLull ? chooseAmong(glance.items) : nullptr;
+    return item ? item : chooseAmong(glance.monsters);
+}
+
+float Fighter::getSecondsToHit(const Target& target) const {
+    return m_talent.reactionSeconds + target.place.distanceTo(dragonPlace()) / m_shotSpeed;
+}
+
+std::optional<Vec2> Fighter::placeToHit(const Target& target, const Glance& glance) const {
+    const Vec2 aim = target.place + target.velocity * (getSecondsToHit(target) * m_talent.lead);
+    return placeToFire((aim - dragonPlace()).unit(), glance);
 }
 
 void Fighter::shootAt(const Target& target, const Glance& glance) {
-    const float secondsToHit =
-        m_talent.reactionSeconds + target.place.distanceTo(dragonPlace()) / m_shotSpeed;
-    const Vec2 aim = target.place + target.velocity * (secondsToHit * m_talent.lead);
-    const Vec2 place = placeToFire((aim - dragonPlace()).unit(), glance);
+    const Vec2 place = placeToHit(target, glance).value();
 
     const std::optional<Vec2> pressed = m_finger.getPressedPlace();
     if (pressed && isOnPickup(*pressed, glance) && !isOnPickup(place, glance))
         m_finger.lift();
-    const bool isOnTarget = m_finger.hold(place);
+    const bool isOnTarget = m_finger.hold(place, glance.controls);
 
     // Rather than wait to see a target fall, move on once it has had as many shots as it needs.
     if (std::exchange(m_target, target.identity) != target.identity)
@@ -166,7 +208,7 @@ void Fighter::shootAt(const Target& target, const Glance& glance) {
     if (isOnTarget)
         m_secondsOnTarget += test::kFrameSeconds;
     if (m_secondsOnTarget >= getWorkSeconds(target)) {
-        m_awaited[target.identity] = m_frame + toFrames(secondsToHit);
+        m_awaited[target.identity] = m_frame + toFrames(getSecondsToHit(target));
         m_secondsOnTarget = 0.0f;
     }
 }

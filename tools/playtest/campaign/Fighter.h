@@ -10,7 +10,8 @@ namespace playtest {
 
 /// Plays the field of one battle with late eyes and one finger: shoots whatever will reach the
 /// dragon first, breaks the items in the lulls, gathers pickups and casts the skill on a crowd. It
-/// leaves the bomb and the prize boxes alone. Make it once the battle's scene runs.
+/// leaves the bomb and the prize boxes alone, and keeps its finger off the head-up display. Make it
+/// once the battle's scene runs.
 class Fighter {
 public:
     explicit Fighter(const Talent& talent = {});
@@ -21,7 +22,11 @@ public:
 
 private:
     std::optional<engine::Vec2> chooseErrand(const Glance& glance);
+    /// The most urgent of those that can be aimed at.
     const Target* chooseTarget(const Glance& glance) const;
+    float getSecondsToHit(const Target& target) const;
+    /// Where to hold the finger to fire at where the target will be, unless no place will do.
+    std::optional<engine::Vec2> placeToHit(const Target& target, const Glance& glance) const;
     void shootAt(const Target& target, const Glance& glance);
     bool isAwaited(const Target& target) const;
     /// How long steady hits would take to finish it, or all the monsters.

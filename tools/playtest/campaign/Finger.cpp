@@ -4,6 +4,8 @@
 #include "libQel/common/Screen.h"
 #include "tests/support/Stage.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
@@ -17,27 +19,32 @@ constexpr int kTapFrames = 5;
 /// The share of its stray that lasts to the next frame: it drifts rather than jitters.
 constexpr float kStrayMemory = 0.95f;
 
+bool isOverAny(Vec2 place, std::span<const engine::Rect> rects) {
+    return std::ranges::any_of(rects,
+                               [place](const engine::Rect& rect) { return rect.contains(place); });
+}
+
 } // namespace
 
 Finger::Finger(float waver) : m_waver(waver), m_intended(PointCenter) {}
 
-bool Finger::hold(Vec2 place) {
+bool Finger::hold(Vec2 place, std::span<const engine::Rect> keepOff) {
     if (m_tapFrames > 0)
         lift();
     const bool hasArrived = approach(place);
     if (m_pressedAt) {
         test::moveTo(getTip());
-    } else if (hasArrived) {
+    } else if (hasArrived && !isOverAny(getTip(), keepOff)) {
         m_pressedAt = getTip();
         test::press(getTip());
     }
-    return hasArrived;
+    return hasArrived && m_pressedAt;
 }
 
-bool Finger::tap(Vec2 place) {
+bool Finger::tap(Vec2 place, std::span<const engine::Rect> keepOff) {
     if (m_tapFrames == 0) {
         lift();
-        if (!approach(place))
+        if (!approach(place) || isOverAny(getTip(), keepOff))
             return false;
         test::press(getTip());
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <optional>
+#include <span>
 
 namespace playtest {
 
@@ -13,11 +14,14 @@ public:
     /// `waver` is how far it typically strays along each axis, in points.
     explicit Finger(float waver);
 
+    // It never comes down over one of the rectangles to `keepOff`: there it hangs on, wavering,
+    // until it is clear of them.
+
     /// Heads for the place, comes down on arriving, and then stays down wherever it is sent.
     /// True while it is about there.
-    bool hold(engine::Vec2 place);
+    bool hold(engine::Vec2 place, std::span<const engine::Rect> keepOff = {});
     /// Lifts, heads for the place and taps it. True in the frame that ends the tap.
-    bool tap(engine::Vec2 place);
+    bool tap(engine::Vec2 place, std::span<const engine::Rect> keepOff = {});
     void lift();
 
     /// Where it came down, while it is held down.

@@ -2,6 +2,8 @@
 
 #include "engine/text/BitmapLabel.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace playtest {
@@ -66,6 +68,25 @@ std::vector<std::string> textsInView(Node* within) {
 
 engine::Vec2 placeOf(const Node& node) {
     return node.toWorld(node.getContentSize().center());
+}
+
+Rect boundsOf(Node& node) {
+    std::optional<Rect> bounds;
+    for (const Node* each : nodesInView(&node)) {
+        const engine::Size size = each->getContentSize();
+        if (size == engine::Size{})
+            continue;
+        const Rect own = each->getWorldTransform().boundsOf(Rect::at({}, size));
+        if (!bounds) {
+            bounds = own;
+            continue;
+        }
+        const float left = std::min(bounds->x, own.x);
+        const float bottom = std::min(bounds->y, own.y);
+        bounds = Rect{left, bottom, std::max(bounds->maxX(), own.maxX()) - left,
+                      std::max(bounds->maxY(), own.maxY()) - bottom};
+    }
+    return bounds.value_or(Rect{});
 }
 
 void tapNode(const Node* node) {

@@ -43,6 +43,9 @@ std::vector<std::string> textsInView(engine::Node* within = nullptr);
 
 /// The middle of a node, in screen points.
 engine::Vec2 placeOf(const engine::Node& node);
+/// The screen rectangle that the node and all that it holds in view cover, in points. Empty for a
+/// node that shows nothing.
+engine::Rect boundsOf(engine::Node& node);
 /// A real touch at the node's place, which goes to whatever is in the way.
 void tapNode(const engine::Node* node);
 void tapPicture(const std::string& frame, engine::Node* within = nullptr);

@@ -4,6 +4,7 @@
 #include "game/battle/items/CItem.h"
 #include "game/battle/items/CPrize.h"
 #include "game/battle/layers/CLayerGameMain.h"
+#include "game/battle/layers/CNirvanaButton.h"
 #include "game/battle/monsters/CMonster.h"
 #include "game/battle/monsters/CMonsterFactory.h"
 #include "game/ui/main/CSceneMain.h"
@@ -41,7 +42,8 @@ Vec2 wayToBattle() {
 Vec2 anyBattleControl() {
     if (const auto* pickup = find<CPrize>())
         return placeOf(*pickup);
-    return oneIn(2) ? skillButtonPlace() : nuclearButtonPlace();
+    const std::vector<CNirvanaButton*> buttons = findAll<CNirvanaButton>();
+    return buttons.empty() ? anywhere() : placeOf(*anyOf(buttons));
 }
 
 Vec2 nextTarget(const CLayerGameMain& battle) {

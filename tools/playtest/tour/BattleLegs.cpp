@@ -80,10 +80,10 @@ bool isFiring() {
 }
 
 /// With no charge left, the button leads to a question, and its price to the magic.
-void buyAndFire(Album& album, const std::string& name, engine::Vec2 button, Question question) {
+void buyAndFire(Album& album, const std::string& name, bool isBomb, Question question) {
     constexpr float kPatienceSeconds = 90.0f;
     waitUntil("a crowd", isCrowded, kPatienceSeconds);
-    test::tap(button);
+    tapNode(findSpecialButton(isBomb));
     Album::settle();
     album.take(name + "-0", question);
     tapNode(find<CUpdateButton>());
@@ -167,10 +167,9 @@ void seeMagic(Album& album) {
     for (const DragonId dragon : kDragons) {
         album.open(setUpPatron({.dragon = dragon}));
         enterLevel(kShowgrounds[indexOf(dragon)], dragon);
-        buyAndFire(album, std::string("magic-") + colourOf(dragon), skillButtonPlace(),
-                   Question::NoNirvana);
+        buyAndFire(album, std::string("magic-") + colourOf(dragon), false, Question::NoNirvana);
     }
-    buyAndFire(album, "magic-bomb", nuclearButtonPlace(), Question::NoNuclear);
+    buyAndFire(album, "magic-bomb", true, Question::NoNuclear);
 }
 
 void seeVictories(Album& album) {
