@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "game/battle/items/CPrize.h"
 #include "game/battle/layers/CNirvanaButton.h"
 #include "game/data/CDataUser.h"
 #include "game/ui/battle/CDialogPause.h"
@@ -27,9 +28,10 @@ constexpr float kSettleSeconds = 0.7f;
 /// Well after the countdown, with the first monsters on their way.
 constexpr int kStrayFrame = 480;
 
-/// A veteran of the red dragon who has seen every hint.
-playtest::Setup setUpVeteran(engine::Size frame) {
-    playtest::Setup setup = Veteran{.advancedLevel = kMaxAdvancedLevel}.setUp(1, frame);
+/// A veteran of the dragon, with all its stars, who has seen every hint.
+playtest::Setup setUpVeteran(engine::Size frame, DragonId dragon) {
+    const Veteran veteran{.dragon = dragon, .advancedLevel = kMaxAdvancedLevel};
+    playtest::Setup setup = veteran.setUp(1, frame);
     setup.prepareSave = [prepare = setup.prepareSave] {
         prepare();
         for (int guide = 0; guide < kPlayerGuideCount; ++guide)
@@ -41,7 +43,8 @@ playtest::Setup setUpVeteran(engine::Size frame) {
 /// The veteran at the main menu. Any logged error fails the test.
 class AVeteran : public testing::Test {
 protected:
-    explicit AVeteran(engine::Size frame = playtest::Setup{}.frame) : game(setUpVeteran(frame)) {
+    explicit AVeteran(engine::Size frame = playtest::Setup{}.frame, DragonId dragon = DragonId::Red)
+        : game(setUpVeteran(frame, dragon)) {
         game.skipIntro();
     }
     ~AVeteran() override { EXPECT_THAT(game.log().errors(), testing::IsEmpty()); }
@@ -109,10 +112,12 @@ TEST_P(AfterAStrayTouch, TheFighterAnswersWhatItOpenedAndWinsTheBattle) {
 INSTANTIATE_TEST_SUITE_P(FromTheField, AfterAStrayTouch, testing::ValuesIn(kStrays),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// Where a finger came down, and whether the skill had a charge to cast then.
+/// Where a finger came down, whether the skill had a charge to cast then, and whether a pickup
+/// showed there.
 struct Landing {
     Vec2 place;
     bool canCast = false;
+    bool isOnPickup = false;
 };
 
 /// Hears each finger come down, before anyone can claim it.
@@ -123,7 +128,11 @@ public:
     ~Landings() override { engine::Input::get().removeTouchListener(*this); }
 
     bool touchBegan(const engine::Touch& touch) override {
-        all.push_back({touch.location, CDataUser::getCurDragonNirvanaCount() > 0});
+        const auto covers = [&touch](CPrize* pickup) {
+            return boundsOf(*pickup).contains(touch.location);
+        };
+        all.push_back({touch.location, CDataUser::getCurDragonNirvanaCount() > 0,
+                       std::ranges::any_of(findAll<CPrize>(), covers)});
         return false;
     }
 
@@ -131,57 +140,64 @@ public:
 };
 
 /// A part of the head-up display, and whether a fighter may mean to touch it.
-struct Control {
+struct Part {
     Rect bounds;
     bool isSkill = false;
 };
 
 /// The purse and life bar, the wave bar, the pause button and the buttons of the skill and bomb.
-std::vector<Control> headUpDisplay() {
-    std::vector<Control> controls;
+std::vector<Part> headUpDisplay() {
+    std::vector<Part> parts;
     for (engine::Node* node : nodesInView()) {
         const auto* button = dynamic_cast<CNirvanaButton*>(node);
         if (button || dynamic_cast<CAssetBar*>(node) || dynamic_cast<CWaveBar*>(node) ||
             dynamic_cast<CShareButton*>(node))
-            controls.push_back({boundsOf(*node), button && node != findSpecialButton(true)});
+            parts.push_back({boundsOf(*node), button && node != findSpecialButton(true)});
     }
-    return controls;
+    return parts;
 }
 
 struct Field {
     engine::Size frame;
     LevelId level;
+    DragonId dragon = DragonId::Red;
+    Talent talent;
 };
 
 void PrintTo(const Field& field, std::ostream* out) {
-    *out << field.level.name() << " at " << field.frame.width << 'x' << field.frame.height;
+    *out << field.level.name() << ' ' << colourOf(field.dragon) << " at " << field.frame.width
+         << 'x' << field.frame.height;
 }
 
 class OnAScreen : public AVeteran, public testing::WithParamInterface<Field> {
 protected:
-    OnAScreen() : AVeteran(GetParam().frame) {}
+    OnAScreen() : AVeteran(GetParam().frame, GetParam().dragon) {}
 };
 
-TEST_P(OnAScreen, TheFighterTouchesTheHeadUpDisplayOnlyToCastTheSkill) {
-    enterLevel(GetParam().level, DragonId::Red);
-    const std::vector<Control> display = headUpDisplay();
+TEST_P(OnAScreen, TheFighterTouchesTheHeadUpDisplayOnlyToCastTheSkillOrTakeAPickup) {
+    enterLevel(GetParam().level, GetParam().dragon);
+    const std::vector<Part> display = headUpDisplay();
     ASSERT_EQ(display.size(), 5u);
     const Landings landings;
-    EXPECT_TRUE(playBattle({}).isWon);
+    EXPECT_TRUE(playBattle(GetParam().talent).isWon);
 
     ASSERT_THAT(landings.all, testing::Not(testing::IsEmpty()));
-    for (const auto& [place, canCast] : landings.all) {
-        for (const Control& control : display) {
-            EXPECT_FALSE(control.bounds.contains(place) && !(control.isSkill && canCast))
+    for (const auto& [place, canCast, isOnPickup] : landings.all) {
+        for (const Part& part : display) {
+            EXPECT_FALSE(part.bounds.contains(place) && !isOnPickup && !(part.isSkill && canCast))
                 << "at " << place.x << ", " << place.y;
         }
     }
 }
 
-// Levels whose pickups and monsters come near the display at these sizes.
-INSTANTIATE_TEST_SUITE_P(OfOtherShapes, OnAScreen,
-                         testing::Values(Field{{1024, 640}, {1, 8}}, Field{{800, 600}, {1, 9}},
-                                         Field{{1280, 800}, {1, 11}}));
+/// Slow and shaky, as the tour's player who lets the monsters come.
+constexpr Talent kDawdler{.reactionSeconds = 0.6f, .waver = 25.0f};
+
+// Battles in which a finger that paid the display no heed came down on the purse or the wave bar.
+INSTANTIATE_TEST_SUITE_P(OnSixteenByTen, OnAScreen,
+                         testing::Values(Field{{1024, 640}, {1, 5}, DragonId::Red, kDawdler},
+                                         Field{{1024, 640}, {2, 1}, DragonId::Green, kDawdler},
+                                         Field{{1024, 640}, {3, 12}, DragonId::Black, kDawdler}));
 
 } // namespace
 } // namespace playtest

@@ -29,6 +29,16 @@ bool isControl(const engine::Node& node) {
            dynamic_cast<const CShareButton*>(&node) || dynamic_cast<const CNirvanaButton*>(&node);
 }
 
+/// The first of its parts to hear a touch.
+int touchPriorityOf(engine::Node& control) {
+    int touchPriority = kTakesNoTouch;
+    for (const qel::CSprite* part : findAll<qel::CSprite>(&control)) {
+        if (part->isTouchEnabled())
+            touchPriority = std::min(touchPriority, part->getTouchPriority());
+    }
+    return touchPriority;
+}
+
 bool isSkillButton(const engine::Node& node) {
     const auto* button = dynamic_cast<const CNirvanaButton*>(&node);
     return button && button->getMagicType() != MagicType::Nuclear;
@@ -47,13 +57,16 @@ Glance takeGlance(int frame) {
             const float life = static_cast<const CItem*>(node)->getHp();
             glance.items.push_back({node, placeOf(*node), {}, life});
         } else if (type == typeid(CPrize)) {
-            glance.pickups.push_back({placeOf(*node), kindOf(*static_cast<const CPrize*>(node))});
+            const auto* prize = static_cast<const CPrize*>(node);
+            glance.pickups.push_back(
+                {placeOf(*node), kindOf(*prize), boundsOf(*node), prize->getTouchPriority()});
         } else if (dynamic_cast<const qel::CDialog*>(node)) {
             glance.isInterrupted = true;
         } else if (isControl(*node)) {
-            glance.controls.push_back(boundsOf(*node));
+            glance.controls.push_back({boundsOf(*node), touchPriorityOf(*node)});
             if (isSkillButton(*node))
-                glance.skillButton = placeOf(*node);
+                glance.skillButton = node->getWorldTransform().boundsOf(
+                    engine::Rect::at({}, node->getContentSize()));
         }
     }
     return glance;

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,12 +20,25 @@ struct Target {
     float life = 0.0f;
 };
 
+/// Of two things that take touches, the one with the lower priority hears of a touch first.
+inline constexpr int kTakesNoTouch = std::numeric_limits<int>::max();
+
 struct Pickup {
     enum class Kind { Power, Keepsake, Offer };
 
     engine::Vec2 place;
     /// A keepsake is a skill charge or an essence: it loses nothing by being taken early.
     Kind kind = Kind::Keepsake;
+    engine::Rect bounds;
+    int touchPriority = kTakesNoTouch;
+};
+
+/// A part of the head-up display: the purse and life bar, the wave bar, the pause button, or the
+/// button of the skill or the bomb.
+struct Control {
+    engine::Rect bounds;
+    /// That of the first of its parts to hear a touch; `kTakesNoTouch` if none does.
+    int touchPriority = kTakesNoTouch;
 };
 
 /// What was on the screen at one moment.
@@ -34,12 +48,10 @@ struct Glance {
     std::vector<Target> items;
     std::vector<Pickup> pickups;
     int skillCharges = 0;
-    /// Where the skill's button shows.
-    std::optional<engine::Vec2> skillButton;
-    /// What the head-up display covers: the purse and life bar, the wave bar, the pause button and
-    /// the buttons of the skill and the bomb. A finger that comes down on one works it, and fires
-    /// nothing.
-    std::vector<engine::Rect> controls;
+    /// Where the skill's button takes touches.
+    std::optional<engine::Rect> skillButton;
+    /// A finger that comes down on one works it, or at least fires nothing.
+    std::vector<Control> controls;
     /// A dialog, a banner or the countdown covers the field.
     bool isInterrupted = false;
 };

@@ -63,15 +63,27 @@ bool isOnPickup(Vec2 place, const Glance& glance) {
     });
 }
 
+bool isOverControl(Vec2 place, const Glance& glance, float margin = 0.0f) {
+    return std::ranges::any_of(glance.controls, [place, margin](const Control& control) {
+        const Rect& near = control.bounds;
+        return place.x > near.x - margin && place.x < near.maxX() + margin &&
+               place.y > near.y - margin && place.y < near.maxY() + margin;
+    });
+}
+
 /// Whether a finger that comes down about there lands on the screen and works no control.
 bool isClear(Vec2 place, const Glance& glance) {
-    const auto isNear = [place](const Rect& rect) {
-        return place.x > rect.x - kControlMargin && place.x < rect.maxX() + kControlMargin &&
-               place.y > rect.y - kControlMargin && place.y < rect.maxY() + kControlMargin;
-    };
     const Rect screen{kControlMargin, kControlMargin, ScreenSize.width - 2 * kControlMargin,
                       ScreenSize.height - 2 * kControlMargin};
-    return screen.contains(place) && std::ranges::none_of(glance.controls, isNear);
+    return screen.contains(place) && !isOverControl(place, glance, kControlMargin);
+}
+
+/// Whether the pickup hears of a touch before every control that it overlaps.
+bool hearsFirst(const Pickup& pickup, const Glance& glance) {
+    return std::ranges::all_of(glance.controls, [&pickup](const Control& control) {
+        return !control.bounds.intersects(pickup.bounds) ||
+               pickup.touchPriority < control.touchPriority;
+    });
 }
 
 /// Where to touch to fire along `direction`, if anywhere. A finger that comes down on a pickup
@@ -88,13 +100,6 @@ std::optional<Vec2> placeToFire(Vec2 direction, const Glance& glance) {
         onPickup = place;
     }
     return onPickup;
-}
-
-/// The controls that a tap at `place` is not meant for.
-std::vector<Rect> controlsApartFrom(Vec2 place, const Glance& glance) {
-    std::vector<Rect> others = glance.controls;
-    std::erase_if(others, [place](const Rect& control) { return control.contains(place); });
-    return others;
 }
 
 } // namespace
@@ -119,7 +124,11 @@ bool Fighter::act() {
     if (!m_errand && m_frame >= m_nextErrandFrame)
         m_errand = chooseErrand(glance);
     if (m_errand) {
-        if (m_finger.tap(*m_errand, controlsApartFrom(*m_errand, glance))) {
+        const auto mayComeDown = [this, &glance](Vec2 tip) {
+            return (m_errand->catcher && m_errand->catcher->contains(tip)) ||
+                   !isOverControl(tip, glance);
+        };
+        if (m_finger.tap(m_errand->place, mayComeDown)) {
             m_errand.reset();
             m_nextErrandFrame = m_frame + toFrames(kSecondsBetweenErrands);
         }
@@ -142,24 +151,26 @@ float Fighter::getWorkSeconds(const Glance& glance) const {
     return seconds;
 }
 
-std::optional<Vec2> Fighter::chooseErrand(const Glance& glance) {
+std::optional<Fighter::Errand> Fighter::chooseErrand(const Glance& glance) {
     const float spare = secondsToSpare(glance);
     const float work = getWorkSeconds(glance);
     const bool isSwamped = work > kSkillWork && glance.monsters.size() >= kSkillCrowd;
     if (glance.skillCharges > 0 && glance.skillButton && isSwamped && spare < kLullSeconds &&
         m_frame >= m_skillEndFrame) {
         m_skillEndFrame = m_frame + toFrames(kSecondsBetweenSkills);
-        return glance.skillButton;
+        return Errand{glance.skillButton->center(), glance.skillButton};
     }
 
     for (const Pickup& pickup : glance.pickups) {
-        // One under the head-up display is left for later.
-        if (!isClear(pickup.place, glance))
+        // One that shows over the head-up display, but under a part of it, is left for later.
+        const std::optional<Rect> catcher =
+            hearsFirst(pickup, glance) ? std::optional(pickup.bounds) : std::nullopt;
+        if (!catcher && !isClear(pickup.place, glance))
             continue;
         if (pickup.kind == Pickup::Kind::Power && work > kPowerWork && spare > kAlarmSeconds)
-            return pickup.place;
+            return Errand{pickup.place, catcher};
         if (pickup.kind == Pickup::Kind::Keepsake && spare > kErrandSeconds)
-            return pickup.place;
+            return Errand{pickup.place, catcher};
     }
     return std::nullopt;
 }
@@ -200,7 +211,8 @@ void Fighter::shootAt(const Target& target, const Glance& glance) {
     const std::optional<Vec2> pressed = m_finger.getPressedPlace();
     if (pressed && isOnPickup(*pressed, glance) && !isOnPickup(place, glance))
         m_finger.lift();
-    const bool isOnTarget = m_finger.hold(place, glance.controls);
+    const bool isOnTarget =
+        m_finger.hold(place, [&glance](Vec2 tip) { return !isOverControl(tip, glance); });
 
     // Rather than wait to see a target fall, move on once it has had as many shots as it needs.
     if (std::exchange(m_target, target.identity) != target.identity)

@@ -21,7 +21,15 @@ public:
     bool act();
 
 private:
-    std::optional<engine::Vec2> chooseErrand(const Glance& glance);
+    /// A pickup or button on the way to being tapped.
+    struct Errand {
+        engine::Vec2 place;
+        /// Where the finger may come down even over the head-up display, as what it means to tap
+        /// hears of the touch first.
+        std::optional<engine::Rect> catcher;
+    };
+
+    std::optional<Errand> chooseErrand(const Glance& glance);
     /// The most urgent of those that can be aimed at.
     const Target* chooseTarget(const Glance& glance) const;
     float getSecondsToHit(const Target& target) const;
@@ -43,8 +51,7 @@ private:
     float m_secondsPerShot;
     float m_shotSpeed; ///< Points a second.
 
-    /// The pickup or button on the way to being tapped.
-    std::optional<engine::Vec2> m_errand;
+    std::optional<Errand> m_errand;
     /// No errand starts before the last one can be seen to be done.
     int m_nextErrandFrame = 0;
     int m_skillEndFrame = 0;

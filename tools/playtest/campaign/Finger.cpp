@@ -4,8 +4,6 @@
 #include "libQel/common/Screen.h"
 #include "tests/support/Stage.h"
 
-#include <algorithm>
-
 namespace playtest {
 namespace {
 
@@ -19,32 +17,27 @@ constexpr int kTapFrames = 5;
 /// The share of its stray that lasts to the next frame: it drifts rather than jitters.
 constexpr float kStrayMemory = 0.95f;
 
-bool isOverAny(Vec2 place, std::span<const engine::Rect> rects) {
-    return std::ranges::any_of(rects,
-                               [place](const engine::Rect& rect) { return rect.contains(place); });
-}
-
 } // namespace
 
 Finger::Finger(float waver) : m_waver(waver), m_intended(PointCenter) {}
 
-bool Finger::hold(Vec2 place, std::span<const engine::Rect> keepOff) {
+bool Finger::hold(Vec2 place, const Judge& judge) {
     if (m_tapFrames > 0)
         lift();
     const bool hasArrived = approach(place);
     if (m_pressedAt) {
         test::moveTo(getTip());
-    } else if (hasArrived && !isOverAny(getTip(), keepOff)) {
+    } else if (hasArrived && mayComeDown(judge)) {
         m_pressedAt = getTip();
         test::press(getTip());
     }
     return hasArrived && m_pressedAt;
 }
 
-bool Finger::tap(Vec2 place, std::span<const engine::Rect> keepOff) {
+bool Finger::tap(Vec2 place, const Judge& judge) {
     if (m_tapFrames == 0) {
         lift();
-        if (!approach(place) || isOverAny(getTip(), keepOff))
+        if (!approach(place) || !mayComeDown(judge))
             return false;
         test::press(getTip());
     }

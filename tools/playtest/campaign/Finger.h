@@ -2,8 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
 #include <optional>
-#include <span>
 
 namespace playtest {
 
@@ -14,14 +14,15 @@ public:
     /// `waver` is how far it typically strays along each axis, in points.
     explicit Finger(float waver);
 
-    // It never comes down over one of the rectangles to `keepOff`: there it hangs on, wavering,
-    // until it is clear of them.
+    /// Tells whether the finger may come down at a place. Where it may not, it hangs on, wavering,
+    /// until it may.
+    using Judge = std::function<bool(engine::Vec2)>;
 
     /// Heads for the place, comes down on arriving, and then stays down wherever it is sent.
-    /// True while it is about there.
-    bool hold(engine::Vec2 place, std::span<const engine::Rect> keepOff = {});
+    /// True while it is down about there.
+    bool hold(engine::Vec2 place, const Judge& mayComeDown = nullptr);
     /// Lifts, heads for the place and taps it. True in the frame that ends the tap.
-    bool tap(engine::Vec2 place, std::span<const engine::Rect> keepOff = {});
+    bool tap(engine::Vec2 place, const Judge& mayComeDown = nullptr);
     void lift();
 
     /// Where it came down, while it is held down.
@@ -30,6 +31,7 @@ public:
 private:
     /// True once it is there.
     bool approach(engine::Vec2 place);
+    bool mayComeDown(const Judge& judge) const { return !judge || judge(getTip()); }
     engine::Vec2 getTip() const { return m_intended + m_stray; }
 
     float m_waver;
