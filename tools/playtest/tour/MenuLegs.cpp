@@ -1,6 +1,7 @@
 #include "game/data/CDataUser.h"
 #include "game/ui/widgets/CUpdateButton.h"
 #include "libQel/common/Screen.h"
+#include "libQel/widget/CSlideEx.h"
 #include "tools/playtest/campaign/Battle.h"
 #include "tools/playtest/campaign/Menus.h"
 #include "tools/playtest/campaign/Veteran.h"
@@ -109,15 +110,25 @@ void seeLockedDragons(Album& album) {
     seePanels(album, "new", DragonId::Green);
 }
 
-/// From the left end to the right, a screen at a time.
+/// From the left end to the right, a pull at a time. A wide screen reaches the right end in fewer
+/// pages, and takes no more once the map stops there.
 void seeWholeMap(Album& album, const std::string& name, int stageCount) {
     constexpr float kPull = 640.0f;
     constexpr int kPagesPerStage = 3;
+    const auto slide = [] {
+        const auto* map = find<qel::CSlideEx>();
+        if (!map)
+            throw std::runtime_error("the map is not in view");
+        return map->getValue();
+    };
     for (int pulls = 0; pulls < kPagesPerStage * kStageCount; ++pulls)
         pull({kPull, 0.0f});
     for (int page = 1; page <= stageCount * kPagesPerStage; ++page) {
         album.take(name + (page < 10 ? "0" : "") + std::to_string(page), "share_085.png");
+        const float before = slide();
         pull({-kPull, 0.0f});
+        if (slide() == before)
+            return;
     }
 }
 
