@@ -20,7 +20,7 @@ struct Target {
     float life = 0.0f;
 };
 
-/// Of two things that take touches, the one with the lower priority hears of a touch first.
+/// The touch priority of what takes no touch. Of two that do, the lower priority hears first.
 inline constexpr int kTakesNoTouch = std::numeric_limits<int>::max();
 
 struct Pickup {

@@ -162,7 +162,8 @@ std::optional<Fighter::Errand> Fighter::chooseErrand(const Glance& glance) {
     }
 
     for (const Pickup& pickup : glance.pickups) {
-        // One that shows over the head-up display, but under a part of it, is left for later.
+        // One that a part of the display would hear before it is left for later, unless it lies
+        // well clear of that part.
         const std::optional<Rect> catcher =
             hearsFirst(pickup, glance) ? std::optional(pickup.bounds) : std::nullopt;
         if (!catcher && !isClear(pickup.place, glance))
