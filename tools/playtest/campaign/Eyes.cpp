@@ -65,8 +65,7 @@ Glance takeGlance(int frame) {
         } else if (isControl(*node)) {
             glance.controls.push_back({boundsOf(*node), touchPriorityOf(*node)});
             if (isSkillButton(*node))
-                glance.skillButton = node->getWorldTransform().boundsOf(
-                    engine::Rect::at({}, node->getContentSize()));
+                glance.skillButton = ownBoundsOf(*node);
         }
     }
     return glance;

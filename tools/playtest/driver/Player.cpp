@@ -15,10 +15,8 @@ using engine::Rect;
 using engine::Sprite;
 
 bool isOnScreen(const Node& node) {
-    const engine::Size size = node.getContentSize();
     const Rect screen = Rect::at({}, Director::get().getView().getScreenSize());
-    return size == engine::Size{} ||
-           node.getWorldTransform().boundsOf(Rect::at({}, size)).intersects(screen);
+    return node.getContentSize() == engine::Size{} || ownBoundsOf(node).intersects(screen);
 }
 
 void collect(Node& node, std::vector<Node*>& found) {
@@ -70,13 +68,16 @@ engine::Vec2 placeOf(const Node& node) {
     return node.toWorld(node.getContentSize().center());
 }
 
+Rect ownBoundsOf(const Node& node) {
+    return node.getWorldTransform().boundsOf(Rect::at({}, node.getContentSize()));
+}
+
 Rect boundsOf(Node& node) {
     std::optional<Rect> bounds;
     for (const Node* each : nodesInView(&node)) {
-        const engine::Size size = each->getContentSize();
-        if (size == engine::Size{})
+        if (each->getContentSize() == engine::Size{})
             continue;
-        const Rect own = each->getWorldTransform().boundsOf(Rect::at({}, size));
+        const Rect own = ownBoundsOf(*each);
         if (!bounds) {
             bounds = own;
             continue;

@@ -43,6 +43,8 @@ std::vector<std::string> textsInView(engine::Node* within = nullptr);
 
 /// The middle of a node, in screen points.
 engine::Vec2 placeOf(const engine::Node& node);
+/// The screen rectangle of the node itself, without what it holds, in points.
+engine::Rect ownBoundsOf(const engine::Node& node);
 /// The screen rectangle that the node and all that it holds in view cover, in points. Empty for a
 /// node that shows nothing.
 engine::Rect boundsOf(engine::Node& node);
